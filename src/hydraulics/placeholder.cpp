@@ -1,0 +1,2 @@
+// Keeps the hydraulics library non-empty while its first sources are written.
+namespace zelvo {}

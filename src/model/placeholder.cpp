@@ -1,0 +1,2 @@
+// Keeps the model library non-empty while its first sources are written.
+namespace zelvo {}

@@ -1,0 +1,2 @@
+// Keeps the report library non-empty while its first sources are written.
+namespace zelvo {}

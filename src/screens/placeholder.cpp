@@ -1,0 +1,2 @@
+// Keeps the screens library non-empty while its first sources are written.
+namespace zelvo {}

@@ -1,0 +1,2 @@
+// Keeps the shell library non-empty while its first sources are written.
+namespace zelvo {}
