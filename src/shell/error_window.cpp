@@ -1,0 +1,24 @@
+#include "shell/error_window.h"
+
+#include "platform/number_text.h"
+
+namespace zelvo::shell {
+
+using platform::TextAttribute;
+
+void ErrorHandler(platform::Console& console, int type, int location) {
+  const std::string error_type_text = platform::PlainNumberText(type);
+  const std::string error_address_text = platform::PlainNumberText(location);
+  console.OpenErrorWindow({5, 10, 10, 60, TextAttribute(7, 4), TextAttribute(0, 3), 2,
+                           TextAttribute(8, 0), 0, 0});
+  console.WindowTitle(2, TextAttribute(7, 4), "Program Error Window");
+  console.WindowTitle(5, TextAttribute(0, 3), "Hit Any Key to Continue");
+  console.WindowPrint(1, 2, "An Error of Type " + error_type_text);
+  console.WindowPrint(2, 2, "has occurred at address " + error_address_text);
+  console.WindowCentre(4, "Please contact Quon Engineering to report");
+  console.WindowCentre(5, "this error (Press [F4] for address/phone)");
+  console.WaitForKey();
+  console.CloseWindow();
+}
+
+}  // namespace zelvo::shell

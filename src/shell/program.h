@@ -1,0 +1,60 @@
+#pragma once
+// The top level: start-up, then passes over the screens and calculations
+// without end, until the user quits.
+
+#include <functional>
+#include <string>
+
+#include "model/case_record.h"
+#include "platform/console.h"
+
+namespace zelvo::shell {
+
+// What the program keeps between passes; cleared by every restart.
+struct ProgramState {
+  model::CaseRecord record;
+  std::string ProductName;
+  std::string ProductTitle;
+};
+
+// The steps of a pass after the banner, each given the program state.
+struct PassSteps {
+  std::function<void()> project_screen;
+  std::function<void()> piping_and_fluid_screen;
+  // Returns false to give up the pass and go back to the piping screen.
+  std::function<bool()> pipe_size_lookup;
+  std::function<void()> calculation_chain;
+  std::function<void()> results_screen;
+  std::function<void()> load_tables;
+  std::function<void()> print_report;
+};
+
+class Program {
+ public:
+  explicit Program(platform::Console& console);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Runs until the user quits; returns then. Restarts happen inside.
+  void RunProgram();
+
+  ProgramState& state() { return state_; }
+  // Counts restarts (for soak tests and diagnostics).
+  int restarts() const { return restarts_; }
+
+  // Replaces the steps of a pass (tests); the default ones are the real
+  // screens and calculations.
+  void SetPassSteps(PassSteps steps) { steps_ = std::move(steps); }
+
+ private:
+  void StartUp();
+  void RunPass();
+  void ShowBanner();
+
+  platform::Console& console_;
+  ProgramState state_;
+  PassSteps steps_;
+  int restarts_ = 0;
+};
+
+}  // namespace zelvo::shell

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/console.h"
+
+namespace zelvo::shell {
+
+// The full-screen title with the block-letter logo, until a key is pressed.
+void ShowTitleScreen(platform::Console& console);
+
+}  // namespace zelvo::shell

@@ -1,0 +1,32 @@
+#pragma once
+// The whole program on the scripted backend: keys go in, the program runs
+// until it waits for a key the script does not have, then the test reads
+// the screen.
+
+#include <string>
+
+#include "platform/console.h"
+#include "platform/scripted_backend.h"
+#include "shell/program.h"
+
+namespace zelvo::testing {
+
+class ProgramFixture {
+ public:
+  ProgramFixture() : console(backend), program(console) {}
+
+  // Runs the program on the keys given so far. True when it ended through
+  // the quit dialog, false when it stopped waiting for a key.
+  bool Run();
+
+  // The text of screen cells [first, last] on a row.
+  std::string Text(int row, int first_column, int last_column) const;
+  std::uint8_t Attribute(int row, int column) const;
+  std::uint8_t Code(int row, int column) const;
+
+  platform::ScriptedBackend backend;
+  platform::Console console;
+  shell::Program program;
+};
+
+}  // namespace zelvo::testing
