@@ -24,7 +24,8 @@ struct FieldKey {
   bool is_exit = false;
 };
 
-// Waits for a key the field type accepts ('C', 'N', 'I', 'R'), upper-cased.
+// Waits for a key the field type accepts ('C', 'N', 'I', 'R', 'D' for dates),
+// upper-cased.
 FieldKey ReadFieldKey(platform::Console& console, std::string_view exit_keys, char type,
                       bool no_decimal_point);
 
@@ -32,12 +33,20 @@ FieldKey ReadFieldKey(platform::Console& console, std::string_view exit_keys, ch
 void EditTextField(platform::Console& console, std::string_view exit_keys, int width, int column,
                    int row, std::string_view mask, std::string& value, std::string& last_key,
                    int digits_only);
-void EditIntegerField(platform::Console& console, std::string_view exit_keys, int width,
-                      int column, int row, std::int16_t& value, std::string& last_key);
+// A date typed as digits with "-" or "/" between them (MM-DD-YYYY, MM/DD/YY).
+void EditDateField(platform::Console& console, std::string_view exit_keys, int width, int column,
+                   int row, std::string& value, std::string& last_key);
+void EditIntegerField(platform::Console& console, std::string_view exit_keys, int width, int column,
+                      int row, std::int16_t& value, std::string& last_key);
 void EditChoiceField(platform::Console& console, std::string_view exit_keys, int column, int row,
                      std::string& value, std::string& last_key, std::string_view choices);
 void EditRealField(platform::Console& console, std::string_view exit_keys, int width, int column,
                    int row, double& value, std::string& last_key);
+
+// The field being edited is blue on light grey; every entry operation returns
+// with the entry colours, light grey on blue. Both set the border to blue.
+void SetFieldHighlightColours(platform::Console& console);
+void SetEntryColours(platform::Console& console);
 
 bool IsOneOf(std::string_view c, std::string_view set);
 
