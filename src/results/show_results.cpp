@@ -1,0 +1,169 @@
+#include "results/show_results.h"
+
+#include <string_view>
+
+#include "hydraulics/flow_in_user_units.h"
+#include "platform/number_text.h"
+#include "results/graph_handler.h"
+#include "results/unit_captions.h"
+
+namespace zelvo::results {
+namespace {
+
+using platform::MaskedNumber;
+using platform::PlainNumberText;
+using platform::TextAttribute;
+
+constexpr int kGraphKey = 6;
+constexpr double kFrictionFactorLimit = 9.99;
+constexpr double kFrictionFactorCap = 9.999;
+constexpr int kShortNumberWidth = 7;
+constexpr int kOverloadRow = 15;       // the results window's free last row
+constexpr size_t kOverloadWidth = 77;  // from window column 2 to the frame
+
+// The results window starts on screen row 8, column 1: window row r is
+// screen row r + 8.
+constexpr int kResultsTop = 8;
+
+// A value at a window row and an absolute screen column, in the current
+// colour, then the end of the line.
+void Value(platform::Console& console, int window_row, int screen_column, double value,
+           std::string_view mask) {
+  console.Locate(window_row + kResultsTop, screen_column);
+  console.WriteLine(MaskedNumber(value, mask));
+}
+
+bool IsLiquid(const model::CaseRecord& record) {
+  return record.FluidType == "1";
+}
+
+// Switches F6 off again however the screen is left.
+class GraphKeyScope {
+ public:
+  GraphKeyScope(platform::Console& console, const model::CaseRecord& record,
+                const model::Tables& tables)
+      : console_(console) {
+    console_.SetSoftKeyLabel(kGraphKey, "GRAPH");
+    console_.SetSoftKeyHandler(
+        kGraphKey, [&console, &record, &tables] { GraphHandler(console, record, tables); });
+    console_.SetSoftKeyTrapping(kGraphKey, true);
+  }
+  ~GraphKeyScope() {
+    console_.SetSoftKeyTrapping(kGraphKey, false);
+    console_.SetSoftKeyLabel(kGraphKey, "");
+    console_.SetSoftKeyHandler(kGraphKey, nullptr);
+  }
+  GraphKeyScope(const GraphKeyScope&) = delete;
+  GraphKeyScope& operator=(const GraphKeyScope&) = delete;
+
+ private:
+  platform::Console& console_;
+};
+
+void ShowHeader(platform::Console& console, const model::CaseRecord& record) {
+  console.OpenWindow(4, 1, 5, 80, TextAttribute(15, 1), TextAttribute(7, 4), 1, 1, 0, 0);
+  console.WindowPrint(1, 2, "Company:   " + record.CompanyName);
+  console.WindowPrint(2, 2, "Engineer:  " + record.EngineerName);
+  console.WindowPrint(3, 2, "Date:      " + record.ProjectDate);
+  console.WindowPrint(1, 42, "Project:  " + record.ProjectTitle);
+  console.WindowPrint(2, 42, "Pipeline: " + record.PipelineTitle);
+  console.WindowPrint(3, 42, "Fluid:    " + record.FluidTitle);
+}
+
+void ShowPiping(platform::Console& console, const model::CaseRecord& record) {
+  console.WindowPrint(1, 2, "Nominal Pipe Size [in]:  " + PlainNumberText(record.NominalPipeSize));
+  console.WindowPrint(1, 42, "Straight Pipe [ft]:          ");
+  Value(console, 1, 70, record.PipeLength, "#######.#");
+  console.WindowPrint(2, 2, "Pipe Schedule:           " + PlainNumberText(record.PipeSchedule));
+  console.WindowPrint(2, 42, "Eq. Length Fittings [ft]: ");
+  Value(console, 2, 70, record.EquivalentLength - record.PipeLength, "#######.#");
+  console.WindowPrint(3, 2,
+                      "Pipe Inside Diam [in]:   " + PlainNumberText(record.PipeInsideDiameter));
+  console.WindowPrint(3, 42, "Total Equiv. Length [ft]:    ");
+  Value(console, 3, 70, record.EquivalentLength, "#######.#");
+  console.WindowPrint(4, 2, "Absolute Roughness [FT]  ");
+  Value(console, 4, 29, record.AbsoluteRoughness, "#.######");
+}
+
+void ShowFluid(platform::Console& console, model::CaseRecord& record) {
+  console.WindowPrint(6, 2,
+                      "Flow Rate :          " + PlainNumberText(record.FlowRate) + " " +
+                          FlowUnitsLabel(record.FlowUnits));
+  console.WindowPrint(6, 42, "Reynolds Number : ");
+  Value(console, 6, 65, record.ReynoldsNumber, "#########");
+  console.WindowPrint(7, 2, "Density [lb/ft^3] :  ");
+  Value(console, 7, 24, record.Density, "###.#####");
+  // The report printed later shows the capped value too.
+  if (record.FrictionFactor > kFrictionFactorLimit) {
+    record.FrictionFactor = kFrictionFactorCap;
+  }
+  console.WindowPrint(7, 42, "Friction Factor : ");
+  Value(console, 7, 66, record.FrictionFactor, "#.####");
+  console.WindowPrint(8, 2,
+                      "Viscosity :          " + PlainNumberText(record.Viscosity) + " " +
+                          ViscosityUnitsLabel(record.ViscosityUnits));
+  console.WindowPrint(9, 2,
+                      "Inlet Temp [F] :     " +
+                          PlainNumberText(record.InletTemperature).substr(0, kShortNumberWidth));
+  console.WindowPrint(
+      10, 2,
+      "Inlet Press [psia] : " + PlainNumberText(record.InletPressure).substr(0, kShortNumberWidth));
+}
+
+void ShowLosses(platform::Console& console, model::CaseRecord& record) {
+  const bool liquid = IsLiquid(record);
+  if (liquid) {
+    console.WindowPrint(12, 2, "Friction Head, Hf [ft] :");
+    Value(console, 12, 29, record.FrictionHead, "######.#");
+    record.FrictionHeadPer100Ft = record.FrictionHead / record.EquivalentLength * 100;
+    console.WindowPrint(12, 42, "Friction Head / 100 ft: ");
+    Value(console, 12, 68, record.FrictionHeadPer100Ft, "#####.##");
+  }
+  console.WindowPrint(13, 2, "Pressure Loss [psi] :   ");
+  Value(console, 13, 29, record.PressureDrop, "######.#");
+  record.PressureDropPer100Ft = record.PressureDrop / record.EquivalentLength * 100;
+  console.WindowPrint(13, 42, "Delta PSI / 100 ft :    ");
+  Value(console, 13, 68, record.PressureDropPer100Ft, "#####.##");
+  if (liquid) {
+    console.WindowPrint(14, 2, "Hydraulic Horsepower :  ");
+    Value(console, 14, 29, record.HydraulicHorsepower, "######.#");
+  }
+  console.WindowPrint(14, 42, "Flow Velocity [f/s] :   ");
+  Value(console, 14, 68, record.FlowVelocity, "#####.##");
+}
+
+// One decimal, no padding, a 0 before the point below 1.
+std::string OneDecimal(double value) {
+  std::string text = MaskedNumber(value, "###############.#");
+  return text.substr(text.find_first_not_of(' '));
+}
+
+}  // namespace
+
+std::string OverloadNote(const model::CaseRecord& record) {
+  return "Line overloaded: results are for the limit flow of " +
+         OneDecimal(hydraulics::FlowInUserUnits(record)) + " " + FlowUnitsLabel(record.FlowUnits);
+}
+
+void ShowResults(platform::Console& console, model::CaseRecord& record,
+                 const model::Tables& tables) {
+  console.SetColours(7, 1, 1);
+  GraphKeyScope graph_key(console, record, tables);
+  console.SetColours(15, 1, 1);
+  ShowHeader(console, record);
+  console.OpenWindow(kResultsTop, 1, 17, 80, TextAttribute(15, 1), TextAttribute(7, 4), 1, 1, 0, 0);
+  console.WindowTitle(2, TextAttribute(15, 1), " Analysis Results ");
+  console.WindowTitle(5, TextAttribute(31, 1), " Hit Any Key to Continue ");
+  ShowPiping(console, record);
+  ShowFluid(console, record);
+  ShowLosses(console, record);
+  if (record.LineOverloaded) {
+    console.WindowPrint(kOverloadRow, 2, OverloadNote(record).substr(0, kOverloadWidth));
+  }
+  console.WaitForKey();
+  console.CloseWindow();
+  console.CloseWindow();
+  console.SetColours(7, 1, 1);
+}
+
+}  // namespace zelvo::results
