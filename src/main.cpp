@@ -1,1 +1,31 @@
-int main() { return 0; }
+// ZELVO: friction loss and pressure drop of one pipeline, on the terminal.
+
+#include <cstdio>
+#include <optional>
+
+#include "platform/console.h"
+#include "platform/printer_destination.h"
+#include "platform/printer_port.h"
+#include "platform/program_error.h"
+#include "platform/terminal_backend.h"
+#include "shell/program.h"
+
+int main() {
+  using namespace zelvo;
+  std::optional<platform::TerminalBackend> terminal;
+  try {
+    terminal.emplace();
+  } catch (const platform::TerminalUnavailable& error) {
+    std::fprintf(stderr, "zelvo: %s\n", error.what());
+    return 1;
+  }
+  platform::Console console(*terminal);
+  platform::PrinterPort printer(platform::PrinterDestinationFromEnvironment());
+  shell::Program program(console, printer);
+  try {
+    program.RunProgram();
+  } catch (const platform::InputClosed&) {
+    // The terminal went away: nothing left to show anything on.
+  }
+  return 0;
+}

@@ -10,7 +10,8 @@ namespace zelvo::platform {
 // significant digits, trailing zeros and a bare point dropped, no zero
 // before the point: 0.25 " .25", 6 " 6", 14.7 " 14.7". Below 0.1 in size, or
 // with more than 16 digits before the point, exponent form: 0.019
-// " 1.9E-002", 0.05 " 5E-002".
+// " 1.9E-002", 0.05 " 5E-002". Values that are not finite read " INF",
+// "-INF" or " NAN".
 std::string PlainNumberText(double value);
 
 // The plain number text followed by one blank, as printed as a separate item.
@@ -18,12 +19,16 @@ std::string PrintedNumber(double value);
 
 // A run of "#" with at most one "." (for example "###.##"); the result is
 // exactly as wide as the mask, right-aligned. A value that does not fit gives
-// "%" and the plain number text without its leading blank.
+// "%" and the plain number text without its leading blank. Rounding is half
+// up in magnitude on the 16-digit decimal value; a value that rounds to zero
+// shows no minus sign.
 std::string MaskedNumber(double value, std::string_view mask);
 
 // The number a text begins with: leading blanks skipped, sign, digits with at
 // most one point, exponent with E or D; 0 when the text begins with none.
-// Independent of the locale; "inf", "nan" and hex are not numbers.
+// Independent of the locale; "inf", "nan" and hex are not numbers. A number
+// too large for a double raises ProgramError(error_type::kOverflow); one too
+// small gives 0.
 double TextToNumber(std::string_view text);
 
 }  // namespace zelvo::platform

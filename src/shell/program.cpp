@@ -12,8 +12,8 @@ namespace zelvo::shell {
 
 using platform::TextAttribute;
 
-Program::Program(platform::Console& console)
-    : console_(console), steps_(DefaultPassSteps(console, state_)) {}
+Program::Program(platform::Console& console, platform::PrinterPort& printer)
+    : console_(console), printer_(printer), steps_(DefaultPassSteps(console, printer, state_)) {}
 
 void Program::RunProgram() {
   for (;;) {
@@ -76,10 +76,7 @@ void Program::RunPass() {
     step(location::kPipeSizeLookup, [&] { go_on = steps_.pipe_size_lookup(); });  // R5
     if (!go_on) continue;
     bool computed = false;
-    step(location::kCalculationChain, [&] {
-      steps_.calculation_chain();  // R6-R11
-      computed = true;
-    });
+    step(location::kCalculationChain, [&] { computed = steps_.calculation_chain(); });  // R6-R11
     if (computed) break;
   }
   step(location::kResultsScreen, steps_.results_screen);  // R12

@@ -6,13 +6,16 @@
 #include <string>
 
 #include "model/case_record.h"
+#include "model/tables.h"
 #include "platform/console.h"
+#include "platform/printer_port.h"
 
 namespace zelvo::shell {
 
 // What the program keeps between passes; cleared by every restart.
 struct ProgramState {
   model::CaseRecord record;
+  model::Tables tables;
   std::string ProductName;
   std::string ProductTitle;
 };
@@ -23,7 +26,9 @@ struct PassSteps {
   std::function<void()> piping_and_fluid_screen;
   // Returns false to give up the pass and go back to the piping screen.
   std::function<bool()> pipe_size_lookup;
-  std::function<void()> calculation_chain;
+  // Returns false when a step failed (shown already): back to the piping
+  // screen.
+  std::function<bool()> calculation_chain;
   std::function<void()> results_screen;
   std::function<void()> load_tables;
   std::function<void()> print_report;
@@ -31,7 +36,7 @@ struct PassSteps {
 
 class Program {
  public:
-  explicit Program(platform::Console& console);
+  Program(platform::Console& console, platform::PrinterPort& printer);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -52,6 +57,7 @@ class Program {
   void ShowBanner();
 
   platform::Console& console_;
+  platform::PrinterPort& printer_;
   ProgramState state_;
   PassSteps steps_;
   int restarts_ = 0;

@@ -83,7 +83,7 @@ shell::PassSteps StepsWithFailingProjectScreen(ProgramFixture& f, std::function<
     f.console.CloseWindow();
   };
   steps.pipe_size_lookup = [] { return true; };
-  steps.calculation_chain = [] {};
+  steps.calculation_chain = [] { return true; };
   steps.results_screen = [] {};
   steps.load_tables = [] {};
   steps.print_report = [] {};
@@ -171,7 +171,7 @@ TEST(RestartSoak, TenThousandRestartsNeitherGrowMemoryNorStack) {
   steps.project_screen = [&f] { f.console.WaitForKey(); };
   steps.piping_and_fluid_screen = [] {};
   steps.pipe_size_lookup = [] { return true; };
-  steps.calculation_chain = [] {};
+  steps.calculation_chain = [] { return true; };
   steps.results_screen = [] {};
   steps.print_report = [] {};
   size_t heap_after_first = 0;

@@ -4,6 +4,9 @@
 
 namespace zelvo::testing {
 
+ProgramFixture::ProgramFixture()
+    : console(backend), printer(RecordingDestination(printed)), program(console, printer) {}
+
 bool ProgramFixture::Run() {
   try {
     program.RunProgram();

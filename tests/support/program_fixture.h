@@ -6,14 +6,16 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/printer_port.h"
 #include "platform/scripted_backend.h"
+#include "support/recording_printer.h"
 #include "shell/program.h"
 
 namespace zelvo::testing {
 
 class ProgramFixture {
  public:
-  ProgramFixture() : console(backend), program(console) {}
+  ProgramFixture();
 
   // Runs the program on the keys given so far. True when it ended through
   // the quit dialog, false when it stopped waiting for a key.
@@ -26,6 +28,9 @@ class ProgramFixture {
 
   platform::ScriptedBackend backend;
   platform::Console console;
+  // Reports are kept in memory, never sent anywhere.
+  PrinterLog printed;
+  platform::PrinterPort printer;
   shell::Program program;
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+// The fixed defaults for inputs left empty or zero: a 100 ft line with
+// roughness 0.0002 ft carrying 100 GPM of water at 60 F and 14.7 psia.
+
+#include "model/case_record.h"
+
+namespace zelvo::hydraulics {
+
+// Writes each default into the record, so the screens show it next time.
+// Specific gravity and density: either derives the other (water 62.37,
+// air 0.0764 lb/ft3); with neither given both take the reference fluid's.
+void ApplyInputDefaults(model::CaseRecord& record);
+
+}  // namespace zelvo::hydraulics

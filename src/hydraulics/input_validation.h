@@ -1,0 +1,22 @@
+#pragma once
+// Inputs that would make the calculation meaningless, refused before it runs.
+
+#include <optional>
+#include <string>
+
+#include "model/case_record.h"
+
+namespace zelvo::hydraulics {
+
+// The first negative value among AbsoluteRoughness, Viscosity,
+// SpecificGravity and Density, as a short text for the user, for example
+// "Absolute roughness -0.001 is negative"; nothing when all may be used.
+// Checks the values as typed, so it belongs before ApplyInputDefaults,
+// which would derive a negative density from a negative specific gravity.
+std::optional<std::string> RefusedInput(const model::CaseRecord& record);
+
+// The number as the refusal texts show it: shortest form that reads back
+// exactly, for example "-0.001" or "2.5".
+std::string RefusalNumberText(double value);
+
+}  // namespace zelvo::hydraulics

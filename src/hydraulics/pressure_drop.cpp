@@ -1,0 +1,17 @@
+#include "hydraulics/pressure_drop.h"
+
+#include "hydraulics/gas_pressure_drop.h"
+#include "hydraulics/liquid_pressure_drop.h"
+
+namespace zelvo::hydraulics {
+
+void PressureDropStep(model::CaseRecord& record, const model::Tables& tables) {
+  if (record.FluidType == "1") {
+    LiquidPressureDrop(record);
+    record.LineOverloaded = false;
+  } else {
+    GasPressureDrop(record, tables);
+  }
+}
+
+}  // namespace zelvo::hydraulics

@@ -1,0 +1,14 @@
+#pragma once
+// The friction loss of the line: the Darcy formula for a liquid (FluidType
+// "1"), the compressible-flow formulas for any other fluid.
+
+#include "model/case_record.h"
+#include "model/tables.h"
+
+namespace zelvo::hydraulics {
+
+// Also sets LineOverloaded: true only when a gas line could not pass the
+// flow and the results describe its limit flow.
+void PressureDropStep(model::CaseRecord& record, const model::Tables& tables);
+
+}  // namespace zelvo::hydraulics

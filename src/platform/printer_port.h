@@ -1,0 +1,68 @@
+#pragma once
+// The printer as the report sees it: text items, tabs and line ends on
+// 80-column lines, sent to a destination that checks its status after every
+// item. A fault raises ProgramError (printer time-out, out of paper or
+// input/output fault); the caller's guard shows it and goes on with its next
+// step, which tries the printer again and, as nobody knows where the print
+// head stopped, starts on a fresh line.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zelvo::platform {
+
+// Where the bytes of a report go. One job per report: the destination opens
+// it when the first bytes arrive and finishes it when the report ends.
+class PrinterDestination {
+ public:
+  virtual ~PrinterDestination() = default;
+  // Sends the bytes of one item and checks the printer's status; opens the
+  // job first when none is open. Raises ProgramError on any fault.
+  virtual void Send(std::string_view bytes) = 0;
+  // Ends the open job, if any, and reports how it went. Raises ProgramError.
+  virtual void Finish() = 0;
+  // Ends the open job, if any, without reporting anything.
+  virtual void Abandon() noexcept = 0;
+};
+
+inline constexpr int kPrinterLineWidth = 80;
+
+class PrinterPort {
+ public:
+  explicit PrinterPort(std::unique_ptr<PrinterDestination> destination);
+  ~PrinterPort();
+  PrinterPort(const PrinterPort&) = delete;
+  PrinterPort& operator=(const PrinterPort&) = delete;
+
+  // A new report at column 1. A report left unfinished before (a restart
+  // out of an error window) is abandoned first.
+  void BeginReport();
+  // One text item; bytes 128 to 255 pass unchanged. An item that does not
+  // fit in the rest of the line starts a new line, and after the 80th
+  // character of a line the line ends at once.
+  void Text(std::string_view text);
+  // Blanks up to column `column` (1 to 80); when the line already reaches
+  // past it, the line ends first and the new line is padded instead.
+  void TabTo(int column);
+  // Carriage return and line feed.
+  void EndLine();
+  // Finishes the job. A fault in finishing is raised only when no item of
+  // this report raised one, so a printer left off shows one error per step.
+  void EndReport();
+
+  // The column the next character goes to.
+  int Column() const { return column_; }
+
+ private:
+  void Send(std::string_view bytes);
+  std::string ItemStart() const;
+
+  std::unique_ptr<PrinterDestination> destination_;
+  int column_ = 1;
+  bool in_report_ = false;
+  bool faulted_ = false;
+  bool line_unknown_ = false;
+};
+
+}  // namespace zelvo::platform

@@ -1,2 +1,0 @@
-// Keeps the report library non-empty while its first sources are written.
-namespace zelvo {}

@@ -1,0 +1,436 @@
+#include "report/print_report.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/case_record.h"
+#include "platform/console.h"
+#include "platform/device_destination.h"
+#include "platform/printer_port.h"
+#include "platform/program_error.h"
+#include "platform/scripted_backend.h"
+#include "platform/text_screen.h"
+#include "support/recording_printer.h"
+#include "support/screen_reading.h"
+
+namespace zelvo::report {
+namespace {
+
+using platform::TextAttribute;
+using testing::PrinterLog;
+using testing::RowText;
+
+// --- The page as it should come out, line by line (code page 437 bytes).
+
+const std::string kIndent(9, ' ');  // the boxes start at column 10
+const std::string kBar = "\xB3";
+
+std::string Rule(size_t count) {
+  return std::string(count, '\xC4');
+}
+std::string BoxTop() {
+  return kIndent + "\xDA" + Rule(68) + "\xBF";
+}
+std::string BoxBottom() {
+  return kIndent + "\xC0" + Rule(68) + "\xD9";
+}
+// A bar line: content from column 11, the closing bar at column 79.
+std::string Bar(const std::string& content = "") {
+  return kIndent + kBar + content + std::string(68 - content.size(), ' ') + kBar;
+}
+// An identification line: the right-hand label at column 45.
+std::string Identification(const std::string& left, const std::string& right) {
+  return Bar(left + std::string(34 - left.size(), ' ') + right);
+}
+
+std::vector<std::string> Header(const std::string& comp, const std::string& engr,
+                                const std::string& date, const std::string& project,
+                                const std::string& pipeline, const std::string& fluid) {
+  return {
+      kIndent + "\xDA" + Rule(25) + " QUON ENGINEERING " + Rule(25) + "\xBF",
+      Bar("          ZELVO:  Pipeline Flow and Pressure Drop Analysis "),
+      Bar(),
+      Identification("  COMP:  " + comp, "PROJECT:   " + project),
+      Identification("  ENGR:  " + engr, "PIPELINE:  " + pipeline),
+      Identification("  DATE:  " + date, "FLUID:     " + fluid),
+      BoxBottom(),
+  };
+}
+
+// The lines of the whole byte stream, split at each line end; the set-up
+// commands and the form feed are checked as lines of their own.
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start) + "<no line end>");
+  return lines;
+}
+
+std::vector<std::string> Page(const std::vector<std::string>& header,
+                              const std::vector<std::string>& body) {
+  std::vector<std::string> page = {"\x1b@", "\x1bt\x01"};
+  page.insert(page.end(), header.begin(), header.end());
+  page.insert(page.end(), body.begin(), body.end());
+  page.push_back("\f");
+  return page;
+}
+
+model::CaseRecord LiquidCase() {
+  model::CaseRecord record;
+  record.CompanyName = "ACME PIPING";
+  record.EngineerName = "J. SMITH";
+  record.ProjectDate = "03-07-2026";
+  record.ProjectTitle = "TANK FARM";
+  record.PipelineTitle = "LINE 4";
+  record.FluidTitle = "WATER";
+  record.NominalPipeSize = 4;
+  record.PipeSchedule = 40;
+  record.PipeInsideDiameter = 4.026;
+  record.PipeLength = 500;
+  record.EquivalentLength = 553.25;
+  record.Density = 62.37;
+  record.SpecificGravity = 1;
+  record.Viscosity = 1;
+  record.ViscosityUnits = "1";
+  record.InletTemperature = 60;
+  record.InletPressure = 14.7;
+  record.FlowRate = 250;
+  record.FlowUnits = "1";
+  record.FluidType = "1";
+  record.FlowVelocity = 6.3;
+  record.ReynoldsNumber = 123456.7;
+  record.FrictionFactor = 0.0185;
+  record.FrictionHead = 12.345;
+  record.PressureDrop = 5.3456;
+  record.HydraulicHorsepower = 0.784;
+  return record;
+}
+
+model::CaseRecord GasCase() {
+  model::CaseRecord record;
+  record.CompanyName = "GAS CO";
+  record.EngineerName = "R. ROE";
+  record.ProjectDate = "12-31-1999";
+  record.ProjectTitle = "COMPRESSOR 2";
+  record.PipelineTitle = "HEADER";
+  record.FluidTitle = "NATURAL GAS";
+  record.NominalPipeSize = 0.75;
+  record.PipeSchedule = 80;
+  record.PipeInsideDiameter = 0.742;
+  record.PipeLength = 1000;
+  record.EquivalentLength = 1000;
+  record.Density = 0.0765;
+  record.SpecificGravity = 0.65;
+  record.Viscosity = 0.019;
+  record.ViscosityUnits = "3";
+  record.InletTemperature = -40;
+  record.InletPressure = 114.7;
+  record.FlowRate = 2500;
+  record.FlowUnits = "5";
+  record.FluidType = "2";
+  record.FlowVelocity = 45.678;
+  record.ReynoldsNumber = 1234567890;
+  record.FrictionFactor = 0.0213;
+  record.FrictionHead = 77;  // not printed for a gas
+  record.PressureDrop = 123456.7;
+  record.HydraulicHorsepower = 9;  // not printed for a gas
+  return record;
+}
+
+struct PrintFixture {
+  PrintFixture() : printer(testing::RecordingDestination(log)) {
+    console.SetColours(7, 1, 1);
+    console.ClearScreen();
+    console.SetErrorHandler([this](int type, int location) { errors.push_back({type, location}); });
+  }
+  std::vector<std::string> Print(const model::CaseRecord& record) {
+    backend.Press("Enter");
+    PrintReport(console, printer, record);
+    return Lines(log.bytes);
+  }
+
+  platform::ScriptedBackend backend;
+  platform::Console console{backend};
+  PrinterLog log;
+  platform::PrinterPort printer;
+  std::vector<std::pair<int, int>> errors;
+};
+
+TEST(PrintReport, LiquidPageByteForByte) {
+  PrintFixture fixture;
+  auto got = fixture.Print(LiquidCase());
+  auto want = Page(Header("ACME PIPING", "J. SMITH", "03-07-2026", "TANK FARM", "LINE 4", "WATER"),
+                   {
+                       BoxTop(),
+                       Bar(),
+                       Bar("  Description of Pipeline:"),
+                       Bar("    Nominal Pipe Size [in]:            4.00"),
+                       Bar("    Pipe Schedule:                    40"),
+                       Bar("    Pipe Inside Diameter [in]:         4.03"),
+                       Bar("    Straight Pipe Length [ft]:          500.00"),
+                       Bar("    Equiv. Length of Fittings [ft]:      53.25"),
+                       Bar("    Total Equiv. Length [ft]:           553.25"),
+                       Bar(),
+                       Bar("  Description of Fluid:"),
+                       Bar("    Density [lbs/ft^3] =        62.370000"),
+                       Bar("    Specific Gravity =           1.000 (Water = 1)"),
+                       Bar("    Viscosity =                  1.000 Centipoise, cp"),
+                       Bar("    Inlet Temperature [F] =     60.00"),
+                       Bar("    Inlet Pressure [psia] =     14.70"),
+                       Bar("    Flow Rate =                250.00 [GPM]"),
+                       Bar(),
+                       Bar("  Results of Analysis:"),
+                       Bar("    Flow Velocity [ft/sec] =        6.30"),
+                       Bar("    Reynolds Number =              123457"),
+                       Bar("    Friction Factor =               0.0185"),
+                       Bar("    Friction Head, Hf =            12.35"),
+                       Bar("    Friction Head / 100 ELF =       2.23"),
+                       Bar("    Pressure Drop [psi] =           5.35"),
+                       Bar("    Pressure Drop / 100 ELF =       0.97"),
+                       Bar("    Hydraulic Horsepower =          0.78"),
+                       Bar(),
+                       BoxBottom(),
+                   });
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(got.size(), 2 + 36 + 1u);
+  EXPECT_EQ(fixture.log.finished, 1);
+  EXPECT_TRUE(fixture.errors.empty());
+}
+
+TEST(PrintReport, GasPageLeavesOutTheLiquidLines) {
+  PrintFixture fixture;
+  auto got = fixture.Print(GasCase());
+  auto want =
+      Page(Header("GAS CO", "R. ROE", "12-31-1999", "COMPRESSOR 2", "HEADER", "NATURAL GAS"),
+           {
+               BoxTop(),
+               Bar(),
+               Bar("  Description of Pipeline:"),
+               Bar("    Nominal Pipe Size [in]:            0.75"),
+               Bar("    Pipe Schedule:                    80"),
+               Bar("    Pipe Inside Diameter [in]:         0.74"),
+               Bar("    Straight Pipe Length [ft]:         1000.00"),
+               Bar("    Equiv. Length of Fittings [ft]:       0.00"),
+               Bar("    Total Equiv. Length [ft]:          1000.00"),
+               Bar(),
+               Bar("  Description of Fluid:"),
+               Bar("    Density [lbs/ft^3] =         0.076500"),
+               Bar("    Specific Gravity =           0.650 (Air = 1)"),
+               Bar("    Viscosity =                  0.019 SSU"),
+               Bar("    Inlet Temperature [F] =    -40.00"),
+               Bar("    Inlet Pressure [psia] =    114.70"),
+               Bar("    Flow Rate =               2500.00 [ACFM]"),
+               Bar(),
+               Bar("  Results of Analysis:"),
+               Bar("    Flow Velocity [ft/sec] =       45.68"),
+               Bar("    Reynolds Number =           %1234567890"),
+               Bar("    Friction Factor =               0.0213"),
+               Bar("    Pressure Drop [psi] =       %123456.7"),
+               Bar("    Pressure Drop / 100 ELF =   12345.67"),
+               Bar(),
+               BoxBottom(),
+           });
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(got.size(), 2 + 33 + 1u);
+}
+
+TEST(PrintReport, CodeTexts) {
+  struct Case {
+    std::string fluid_type, viscosity_units, flow_units;
+    std::string specific_gravity_line, viscosity_line, flow_line;
+  };
+  const Case cases[] = {
+      {"1", "2", "2", "   1.000 (Water = 1)", "   1.000 Centistokes, cs", "     250.00 [BPH]"},
+      {"2", "1", "3", "   1.000 (Air = 1)", "   1.000 Centipoise, cp", "     250.00 [lb/hr]"},
+      {"", "", "4", "   1.000 (Air = 1)", "   1.000 SSU", "     250.00 [SCFM]"},
+      {"2", "2", "", "   1.000 (Air = 1)", "   1.000 Centistokes, cs", "     250.00 [ACFM]"},
+  };
+  for (const auto& c : cases) {
+    PrintFixture fixture;
+    auto record = LiquidCase();
+    record.FluidType = c.fluid_type;
+    record.ViscosityUnits = c.viscosity_units;
+    record.FlowUnits = c.flow_units;
+    auto got = fixture.Print(record);
+    std::string name = "codes " + c.fluid_type + "/" + c.viscosity_units + "/" + c.flow_units;
+    ASSERT_GT(got.size(), 26u) << name;
+    EXPECT_EQ(got[9 + 12], Bar("    Specific Gravity =        " + c.specific_gravity_line)) << name;
+    EXPECT_EQ(got[9 + 13], Bar("    Viscosity =               " + c.viscosity_line)) << name;
+    EXPECT_EQ(got[9 + 16], Bar("    Flow Rate =           " + c.flow_line)) << name;
+  }
+}
+
+TEST(PrintReport, LongTitlesPushTheClosingBarToTheNextLine) {
+  PrintFixture fixture;
+  auto record = LiquidCase();
+  record.ProjectTitle = "ABCDEFGHIJKLMNOPQRSTUVW";    // 23: still fits
+  record.PipelineTitle = "ABCDEFGHIJKLMNOPQRSTUVWX";  // 24: reaches column 79
+  record.FluidTitle = "ABCDEFGHIJKLMNOPQRSTUVWXY";    // 25: fills column 80
+  auto got = fixture.Print(record);
+  const std::string left_of_right_column = kIndent + kBar;
+  std::vector<std::string> want = {
+      Identification("  COMP:  ACME PIPING", "PROJECT:   ABCDEFGHIJKLMNOPQRSTUVW"),
+      kIndent + kBar + "  ENGR:  J. SMITH" + std::string(17, ' ') +
+          "PIPELINE:  ABCDEFGHIJKLMNOPQRSTUVWX",
+      std::string(78, ' ') + kBar,
+      kIndent + kBar + "  DATE:  03-07-2026" + std::string(15, ' ') +
+          "FLUID:     ABCDEFGHIJKLMNOPQRSTUVWXY",
+      std::string(78, ' ') + kBar,
+      BoxBottom(),
+  };
+  ASSERT_GE(got.size(), 11u);
+  EXPECT_EQ(std::vector<std::string>(got.begin() + 5, got.begin() + 11), want);
+  EXPECT_EQ(got.size(), 2 + 38 + 1u);
+}
+
+TEST(PrintReport, PerHundredFeetValuesStayBlankBeforeTheFirstCalculation) {
+  PrintFixture fixture;
+  model::CaseRecord record;
+  record.FluidType = "1";
+  auto got = fixture.Print(record);
+  ASSERT_EQ(got.size(), 2 + 36 + 1u);
+  const std::string blank_value(8, ' ');
+  EXPECT_EQ(got[9 + 23], Bar("    Friction Head / 100 ELF =   " + blank_value));
+  EXPECT_EQ(got[9 + 25], Bar("    Pressure Drop / 100 ELF =   " + blank_value));
+  EXPECT_EQ(got[9 + 7], Bar("    Equiv. Length of Fittings [ft]:       0.00"));
+}
+
+TEST(PrintReport, OverloadedGasLineSaysWhichFlowTheResultsAreFor) {
+  struct Case {
+    std::string flow_units;
+    double volumetric_flow;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"4",
+       2050.6 / 60,  // SCFM at 60 F and 14.7 psia: ft3/s x 60
+       {Bar("    Line overloaded: results are for the limit flow of 2050.6 [SCFM]")}},
+      {"3",
+       123456.7 / 3600,  // lb/hr at a density of 1 lb/ft3
+       {Bar("    Line overloaded: results are for the limit flow"),
+        Bar("    of 123456.7 [lb/hr]")}},
+  };
+  for (const auto& c : cases) {
+    PrintFixture fixture;
+    auto record = GasCase();
+    record.LineOverloaded = true;
+    record.FlowUnits = c.flow_units;
+    record.VolumetricFlow = c.volumetric_flow;
+    record.InletTemperature = 60;
+    record.InletPressure = 14.7;
+    record.Density = 1;
+    auto got = fixture.Print(record);
+    ASSERT_EQ(got.size(), 2 + 33 + c.want.size() + 1) << "units " << c.flow_units;
+    const size_t after_pressure_drop = 9 + 24;
+    EXPECT_EQ(got[after_pressure_drop - 1].substr(10, 27), "    Pressure Drop / 100 ELF");
+    EXPECT_EQ(std::vector<std::string>(got.begin() + after_pressure_drop,
+                                       got.begin() + after_pressure_drop + c.want.size()),
+              c.want)
+        << "units " << c.flow_units;
+  }
+}
+
+TEST(PrintReport, PrintWindowPromptsAndWaits) {
+  PrintFixture fixture;
+  // No key in the script: the wait ends the run before anything is printed.
+  EXPECT_THROW(PrintReport(fixture.console, fixture.printer, LiquidCase()), platform::InputClosed);
+  const auto& console = fixture.console;
+  EXPECT_EQ(console.OpenWindowCount(), 1);
+  EXPECT_EQ(RowText(console, 5, 1, 40), "\xD6" + std::string(11, '\xC4') + "[ PRINT WINDOW ]" +
+                                            std::string(11, '\xC4') + "\xB7");
+  EXPECT_EQ(RowText(console, 7, 1, 40), "\xBA   HIT ANY KEY WHEN PRINTER IS ON     \xBA");
+  EXPECT_EQ(RowText(console, 8, 1, 40), "\xBA   LINE AND HAS BEEN SET TO TOP OF    \xBA");
+  EXPECT_EQ(RowText(console, 9, 1, 40), "\xBA   FORM." + std::string(30, ' ') + "\xBA");
+  EXPECT_EQ(RowText(console, 15, 1, 40), "\xD3" + std::string(38, '\xC4') + "\xBD");
+  EXPECT_EQ(testing::AttributeAt(console, 5, 1), TextAttribute(14, 2));
+  EXPECT_EQ(testing::AttributeAt(console, 5, 13), TextAttribute(15, 1));
+  EXPECT_EQ(testing::AttributeAt(console, 7, 5), TextAttribute(15, 1));
+  EXPECT_EQ(testing::AttributeAt(console, 16, 1), TextAttribute(7, 1));  // no shadow
+  EXPECT_TRUE(fixture.log.bytes.empty());
+}
+
+TEST(PrintReport, PleaseWaitWhilePrintingThenTheScreenIsRestored) {
+  PrintFixture fixture;
+  const platform::TextScreen before = fixture.console.Screen();
+  std::vector<std::string> seen;
+  fixture.log.on_send = [&] {
+    if (!seen.empty()) return;
+    for (int row = 6; row <= 14; ++row) seen.push_back(RowText(fixture.console, row, 2, 39));
+  };
+  fixture.Print(LiquidCase());
+  const std::string blank(38, ' ');
+  std::vector<std::string> want = {
+      blank, std::string(14, ' ') + "PLEASE WAIT" + std::string(13, ' '),
+      blank, std::string(14, ' ') + "PRINTING..." + std::string(13, ' '),
+      blank, blank,
+      blank, blank,
+      blank};
+  EXPECT_EQ(seen, want);
+  EXPECT_EQ(fixture.console.OpenWindowCount(), 0);
+  EXPECT_TRUE(fixture.console.Screen() == before);
+}
+
+TEST(PrintReport, PrinterLeftOffShowsOneErrorPerStep) {
+  using Errors = std::vector<std::pair<int, int>>;
+  {
+    PrintFixture fixture;
+    fixture.log.send_fault = platform::error_type::kPrinterTimeOut;
+    fixture.Print(LiquidCase());
+    const int t = platform::error_type::kPrinterTimeOut;
+    EXPECT_EQ(fixture.errors, (Errors{{t, kPrintSetUpLocation},
+                                      {t, kPrintHeaderLocation},
+                                      {t, kPrintBodyLocation},
+                                      {t, kPrintFormFeedLocation}}));
+    EXPECT_EQ(fixture.console.OpenWindowCount(), 0);
+    EXPECT_EQ(fixture.log.finished, 0);
+  }
+  {
+    // A real destination that takes nothing: the disk is full.
+    PrintFixture fixture;
+    platform::PrinterPort full(std::make_unique<platform::DeviceDestination>("/dev/full"));
+    fixture.backend.Press("Enter");
+    PrintReport(fixture.console, full, GasCase());
+    const int p = platform::error_type::kPrinterOutOfPaper;
+    EXPECT_EQ(fixture.errors, (Errors{{p, kPrintSetUpLocation},
+                                      {p, kPrintHeaderLocation},
+                                      {p, kPrintBodyLocation},
+                                      {p, kPrintFormFeedLocation}}));
+  }
+  {
+    // Everything went out but the destination reports a failure at the end.
+    PrintFixture fixture;
+    fixture.log.finish_fault = platform::error_type::kPrinterFault;
+    fixture.Print(LiquidCase());
+    EXPECT_EQ(fixture.errors,
+              (Errors{{platform::error_type::kPrinterFault, kPrintFinishLocation}}));
+  }
+}
+
+TEST(PrintReport, PrinterThatComesBackMidwayPrintsTheRemainingSteps) {
+  PrintFixture fixture;
+  int items = 0;
+  fixture.log.on_send = [&] {
+    // Off for the set-up and the first item of the header box.
+    fixture.log.send_fault = ++items <= 2 ? platform::error_type::kPrinterTimeOut : 0;
+  };
+  auto got = fixture.Print(LiquidCase());
+  EXPECT_EQ(fixture.errors, (std::vector<std::pair<int, int>>{
+                                {platform::error_type::kPrinterTimeOut, kPrintSetUpLocation},
+                                {platform::error_type::kPrinterTimeOut, kPrintHeaderLocation}}));
+  // The body box starts on a fresh line: after the fault the head may stand
+  // anywhere.
+  ASSERT_EQ(got.size(), 1 + 29 + 1u);
+  EXPECT_EQ(got[0], "");
+  EXPECT_EQ(got[1], BoxTop());
+  EXPECT_EQ(got.back(), "\f");
+}
+
+}  // namespace
+}  // namespace zelvo::report
