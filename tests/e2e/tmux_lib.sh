@@ -1,0 +1,148 @@
+# Helpers for end-to-end tests that drive a program inside tmux. Source this
+# file, then:
+#
+#   tmux_start env TERM=xterm-256color "$zelvo"    # 80x25, private server
+#   tmux_wait_text 3 15 "ZELVO:"                    # poll until it shows
+#   tmux_send F1                                    # tmux key names
+#   tmux_assert_text_at 25 1 "1"                    # exact row and column
+#   status=$(tmux_wait_exit)                        # the program's exit status
+#
+# Rows and columns count from 1, as on the program's screen. Every wait polls
+# with a timeout (TMUX_WAIT_SECONDS, 10 by default) and on failure prints the
+# screen. The tmux server is killed when the script exits.
+
+# Each tmux_start gets a server of its own, so that one being shut down
+# cannot take the next session with it.
+TMUX_STARTS=0
+TMUX_SOCKET="zelvo-e2e-$$-${RANDOM}-0"
+TMUX_TARGET="main"
+TMUX_WAIT_SECONDS="${TMUX_WAIT_SECONDS:-10}"
+# Character positions in captured lines count UTF-8 characters, not bytes.
+export LC_ALL=C.UTF-8
+
+tmux_cmd() {
+  tmux -L "$TMUX_SOCKET" -f /dev/null "$@"
+}
+
+tmux_kill() {
+  tmux_cmd kill-server >/dev/null 2>&1 || true
+}
+
+# Prints the screen and a message, then ends the test as failed.
+fail() {
+  echo "FAIL: $*" >&2
+  if tmux_cmd has-session -t "$TMUX_TARGET" >/dev/null 2>&1; then
+    echo "--- screen ---" >&2
+    tmux_capture | nl -ba -w2 -s'|' >&2
+    echo "--------------" >&2
+  fi
+  exit 1
+}
+
+# Runs a command (and its arguments, no shell) in a new 80x25 session (or
+# TMUX_COLUMNS x TMUX_ROWS), ending the one before. The pane stays after the
+# program ends, so that its exit status can be read.
+# Give the environment with env: tmux_start env TERM=screen-256color prog.
+tmux_start() {
+  local columns="${TMUX_COLUMNS:-80}" rows="${TMUX_ROWS:-25}"
+  tmux_kill
+  TMUX_STARTS=$((TMUX_STARTS + 1))
+  TMUX_SOCKET="zelvo-e2e-$$-${RANDOM}-${TMUX_STARTS}"
+  trap tmux_kill EXIT
+  tmux_cmd start-server \; set-option -g remain-on-exit on \; \
+    set-option -g default-size "${columns}x${rows}" \; \
+    new-session -d -s "$TMUX_TARGET" -x "$columns" -y "$rows" "$@" ||
+    fail "tmux could not start: $*"
+}
+
+# The whole screen, one line per row, trailing blanks kept.
+tmux_capture() {
+  tmux_cmd capture-pane -p -N -t "$TMUX_TARGET"
+}
+
+# The text of `length` characters at row, column.
+tmux_text_at() {
+  local row=$1 column=$2 length=$3 line
+  line=$(tmux_capture | sed -n "${row}p")
+  printf '%s' "${line:column-1:length}"
+}
+
+# A tmux format of the pane, e.g. tmux_pane_format '#{alternate_on}'.
+tmux_pane_format() {
+  tmux_cmd display-message -p -t "$TMUX_TARGET" "$1"
+}
+
+# The cursor as "row column".
+tmux_cursor() {
+  local x y
+  read -r x y < <(tmux_pane_format '#{cursor_x} #{cursor_y}')
+  echo "$((y + 1)) $((x + 1))"
+}
+
+tmux_pane_pid() {
+  tmux_pane_format '#{pane_pid}'
+}
+
+# Fails unless `text` stands exactly at row, column now.
+tmux_assert_text_at() {
+  local row=$1 column=$2 text=$3 got
+  got=$(tmux_text_at "$row" "$column" "${#text}")
+  [[ "$got" == "$text" ]] || fail "at row $row column $column: got '$got', want '$text'"
+}
+
+# Polls until `text` stands exactly at row, column.
+tmux_wait_text() {
+  local row=$1 column=$2 text=$3 got deadline
+  deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  while :; do
+    got=$(tmux_text_at "$row" "$column" "${#text}")
+    [[ "$got" == "$text" ]] && return 0
+    ((SECONDS < deadline)) || fail "waited for '$text' at row $row column $column; got '$got'"
+    sleep 0.05
+  done
+}
+
+# Polls until `text` shows anywhere on the screen.
+tmux_wait_contains() {
+  local text=$1 deadline
+  deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  until tmux_capture | grep -qF -- "$text"; do
+    ((SECONDS < deadline)) || fail "waited for '$text' on the screen"
+    sleep 0.05
+  done
+}
+
+# Keys by tmux name (F1, Up, Enter, Escape, BSpace, C-c, a ...).
+tmux_send() {
+  tmux_cmd send-keys -t "$TMUX_TARGET" "$@"
+}
+
+# Text typed as it stands, character by character.
+tmux_send_text() {
+  tmux_cmd send-keys -t "$TMUX_TARGET" -l -- "$1"
+}
+
+# Raw bytes given in hex, e.g. tmux_send_bytes 1b 5b 41.
+tmux_send_bytes() {
+  tmux_cmd send-keys -t "$TMUX_TARGET" -H "$@"
+}
+
+tmux_resize() {
+  tmux_cmd resize-window -t "$TMUX_TARGET" -x "$1" -y "$2"
+}
+
+# Polls until the program has ended and prints its exit status; a program
+# killed by a signal prints "signal N".
+tmux_wait_exit() {
+  local deadline dead status signal
+  deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  while :; do
+    IFS=: read -r dead status signal < <(tmux_pane_format '#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}')
+    if [[ "$dead" == 1 ]]; then
+      if [[ -n "$status" ]]; then echo "$status"; else echo "signal $signal"; fi
+      return 0
+    fi
+    ((SECONDS < deadline)) || fail "the program did not end"
+    sleep 0.05
+  done
+}
