@@ -1,6 +1,7 @@
 #include "hydraulics/input_validation.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace zelvo::hydraulics {
 
@@ -22,6 +23,7 @@ std::optional<std::string> RefusedInput(const model::CaseRecord& record) {
       {"Density", record.Density},
   };
   for (const Input& input : inputs) {
+    if (!std::isfinite(input.value)) return std::string(input.name) + " is too large";
     if (input.value < 0) {
       return std::string(input.name) + " " + RefusalNumberText(input.value) + " is negative";
     }

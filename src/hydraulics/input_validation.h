@@ -8,9 +8,10 @@
 
 namespace zelvo::hydraulics {
 
-// The first negative value among AbsoluteRoughness, Viscosity,
-// SpecificGravity and Density, as a short text for the user, for example
-// "Absolute roughness -0.001 is negative"; nothing when all may be used.
+// The first negative or too large (not finite) value among
+// AbsoluteRoughness, Viscosity, SpecificGravity and Density, as a short text
+// for the user, for example "Absolute roughness -0.001 is negative" or
+// "Density is too large"; nothing when all may be used.
 // Checks the values as typed, so it belongs before ApplyInputDefaults,
 // which would derive a negative density from a negative specific gravity.
 std::optional<std::string> RefusedInput(const model::CaseRecord& record);

@@ -27,7 +27,7 @@ class KeyDecoder {
   // long, so that it cannot swallow the next key typed.
   static constexpr std::chrono::milliseconds kBrokenSequenceTimeout{250};
 
-  explicit KeyDecoder(Clock clock = &std::chrono::steady_clock::now);
+  explicit KeyDecoder(Clock clock = [] { return std::chrono::steady_clock::now(); });
 
   // A key string of this terminal; it wins over the built-in forms. Only
   // strings that start with Esc and have more after it are taken, so no

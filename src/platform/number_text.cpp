@@ -217,13 +217,16 @@ double TextToNumber(std::string_view text) {
   auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude,
                                 std::chars_format::scientific);
   if (result.ec == std::errc::result_out_of_range) {
-    // Too small to hold is 0; too large to hold is an overflow.
+    // Too small to hold is 0; too large to hold is an infinity, which the
+    // input checks refuse by name instead of failing half-way through a
+    // screen's conversions.
     bool all_zero =
         integer_digits.empty() && fraction_digits.find_first_not_of('0') == std::string::npos;
     long scale = integer_digits.empty() ? -static_cast<long>(fraction_digits.find_first_not_of('0'))
                                         : static_cast<long>(integer_digits.size());
     if (all_zero || scale + exponent <= 0) return 0;
-    throw ProgramError(error_type::kOverflow, "number too large");
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
   }
   return negative ? -magnitude : magnitude;
 }

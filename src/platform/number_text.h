@@ -27,8 +27,7 @@ std::string MaskedNumber(double value, std::string_view mask);
 // The number a text begins with: leading blanks skipped, sign, digits with at
 // most one point, exponent with E or D; 0 when the text begins with none.
 // Independent of the locale; "inf", "nan" and hex are not numbers. A number
-// too large for a double raises ProgramError(error_type::kOverflow); one too
-// small gives 0.
+// too large for a double gives an infinity of its sign; one too small gives 0.
 double TextToNumber(std::string_view text);
 
 }  // namespace zelvo::platform

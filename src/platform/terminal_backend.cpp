@@ -25,8 +25,8 @@ namespace {
 constexpr int kInputFd = STDIN_FILENO;
 constexpr int kOutputFd = STDOUT_FILENO;
 
-// Alternate screen, autowrap off; the cursor shape follows where the
-// terminal takes it.
+// Alternate screen and autowrap off; then, where the terminal takes it, the
+// underline cursor of the PC screen.
 constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?7l";
 constexpr std::string_view kUnderlineCursor = "\x1b[3 q";
 // Cleared first, so that a terminal without an alternate screen is left
@@ -184,13 +184,12 @@ termios RawMode(termios mode) {
 TerminalBackend::TerminalBackend() {
   if (!isatty(kInputFd) || !isatty(kOutputFd)) {
     throw TerminalUnavailable(
-        "zelvo: not started on a terminal (standard input and output must both be one)");
+        "not started on a terminal (standard input and output must both be one)");
   }
   if (active) throw std::logic_error("the terminal is taken over once only");
   termios saved{};
   if (tcgetattr(kInputFd, &saved) != 0) {
-    throw TerminalUnavailable(std::string("zelvo: cannot set up the terminal: ") +
-                              std::strerror(errno));
+    throw TerminalUnavailable(std::string("cannot set up the terminal: ") + std::strerror(errno));
   }
   const std::string_view term = Environment("TERM");
   // The Linux console reads a cursor-shape sequence as text.
@@ -201,8 +200,7 @@ TerminalBackend::TerminalBackend() {
   }
   int wake[2];
   if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-    throw TerminalUnavailable(std::string("zelvo: cannot set up the terminal: ") +
-                              std::strerror(errno));
+    throw TerminalUnavailable(std::string("cannot set up the terminal: ") + std::strerror(errno));
   }
 
   state.saved = saved;
@@ -227,12 +225,21 @@ TerminalBackend::TerminalBackend() {
 }
 
 TerminalBackend::~TerminalBackend() {
+  // Held back until the handlers are gone: a SIGCONT now would take the
+  // terminal again, and a SIGTERM is better served by the default action
+  // once the terminal is back.
+  sigset_t held, before;
+  sigemptyset(&held);
+  for (int signal_number : kEndingSignals) sigaddset(&held, signal_number);
+  for (int signal_number : kOtherSignals) sigaddset(&held, signal_number);
+  sigprocmask(SIG_BLOCK, &held, &before);
   // Keys typed but not read do not spill into the shell.
   RestoreTerminal(TCSAFLUSH);
   std::set_terminate(previous_terminate);
   for (int signal_number : kOtherSignals) Uninstall(signal_number);
   for (int signal_number : kCrashSignals) Uninstall(signal_number);
   for (int signal_number : kEndingSignals) Uninstall(signal_number);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   close(state.wake_read);
   close(state.wake_write);
   state.wake_read = state.wake_write = -1;

@@ -2,6 +2,9 @@
 // Stable numbers for the places where a failure is caught; the error window
 // shows them for the maker's support.
 
+#include "results/graph_handler.h"
+#include "screens/piping_and_fluid_screen.h"
+
 namespace zelvo::shell::location {
 
 // Steps of a pass: 1000 + the step number.
@@ -14,9 +17,9 @@ inline constexpr int kStartUp = 1100;
 
 // Soft-key handlers: 2000 + the key number.
 inline constexpr int kHelpHandler = 2001;
-inline constexpr int kFittingsHandler = 2002;
+inline constexpr int kFittingsHandler = screens::kFittingsHandlerLocation;
 inline constexpr int kMakerInfoHandler = 2004;
-inline constexpr int kGraphHandler = 2006;
+inline constexpr int kGraphHandler = results::kGraphHandlerLocation;
 inline constexpr int kPrintHandler = 2007;
 inline constexpr int kQuitHandler = 2010;
 

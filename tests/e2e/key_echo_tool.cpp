@@ -33,7 +33,7 @@ int main() {
       if (key == platform::Char('q')) break;
     }
   } catch (const platform::TerminalUnavailable& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    std::fprintf(stderr, "key_echo_tool: %s\n", error.what());
     return 1;
   } catch (const platform::InputClosed&) {
     return 0;

@@ -5,6 +5,7 @@
 # Arguments: path of zelvo (unused here), the tests build directory.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tmux_lib.sh
 source "$here/tmux_lib.sh"
 
 tool="$2/key_echo_tool"
@@ -26,20 +27,23 @@ cases=(
 
 # Runs the tool, then reports its exit status and whether the terminal
 # modes are as before; stays alive so that the pane can be inspected.
+# shellcheck disable=SC2016  # expanded by the inner shell
 wrapper='before=$(stty -g); "$0"; status=$?; after=$(stty -g)
 [ "$before" = "$after" ] && same=yes || same=no
 echo "ended $status, terminal modes same: $same"; exec sleep 60'
 
 for term in xterm-256color screen-256color; do
+  TMUX_CONTEXT="TERM=$term"
   tmux_start env TERM="$term" LANG=C.UTF-8 sh -c "$wrapper" "$tool"
   tmux_wait_text 1 1 "Key echo"
   tmux_assert_text_at 25 73 "last row"
   [[ $(tmux_pane_format '#{alternate_on} #{wrap_flag}') == "1 0" ]] ||
-    fail "$term: not on the alternate screen with autowrap off"
+    fail "not on the alternate screen with autowrap off"
 
   count=0
   for ((i = 0; i < ${#cases[@]}; i += 2)); do
     key=${cases[i]} want=${cases[i + 1]}
+    TMUX_CONTEXT="TERM=$term, key $key"
     case "$key" in
       text:*) tmux_send_text "${key#text:}" ;;
       hex:*) read -ra bytes <<<"${key#hex:}"; tmux_send_bytes "${bytes[@]}" ;;
@@ -48,17 +52,19 @@ for term in xterm-256color screen-256color; do
     [[ -z "$want" ]] && continue
     count=$((count + 1))
     # The padding after the name tells F1 from F10.
-    tmux_wait_text 10 1 "Key $count: $want " || fail "$term: key $key"
+    tmux_wait_text 10 1 "Key $count: $want "
   done
+  TMUX_CONTEXT="TERM=$term"
 
   tmux_send q
   tmux_wait_contains "ended 0, terminal modes same: yes"
   [[ $(tmux_pane_format '#{alternate_on} #{wrap_flag} #{cursor_flag}') == "0 1 1" ]] ||
-    fail "$term: screen modes not restored: $(tmux_pane_format '#{alternate_on} #{wrap_flag} #{cursor_flag}')"
+    fail "screen modes not restored: $(tmux_pane_format '#{alternate_on} #{wrap_flag} #{cursor_flag}')"
   tmux_kill
 done
 
 # Run directly, the program's own exit status is the pane's.
+TMUX_CONTEXT="exit status"
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$tool"
 tmux_wait_text 1 1 "Key echo"
 tmux_send q

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for end-to-end tests that drive a program inside tmux. Source this
 # file, then:
 #
@@ -9,7 +10,8 @@
 #
 # Rows and columns count from 1, as on the program's screen. Every wait polls
 # with a timeout (TMUX_WAIT_SECONDS, 10 by default) and on failure prints the
-# screen. The tmux server is killed when the script exits.
+# screen, after TMUX_CONTEXT when the test has set it (say, the key it was
+# sending). The tmux server and the files kept here go when the script exits.
 
 # Each tmux_start gets a server of its own, so that one being shut down
 # cannot take the next session with it.
@@ -17,6 +19,8 @@ TMUX_STARTS=0
 TMUX_SOCKET="zelvo-e2e-$$-${RANDOM}-0"
 TMUX_TARGET="main"
 TMUX_WAIT_SECONDS="${TMUX_WAIT_SECONDS:-10}"
+TMUX_FILES=$(mktemp -d "${TMPDIR:-/tmp}/zelvo-e2e.XXXXXX")
+TMUX_STATUS_FILE=""
 # Character positions in captured lines count UTF-8 characters, not bytes.
 export LC_ALL=C.UTF-8
 
@@ -28,9 +32,14 @@ tmux_kill() {
   tmux_cmd kill-server >/dev/null 2>&1 || true
 }
 
+tmux_cleanup() {
+  tmux_kill
+  rm -rf "$TMUX_FILES"
+}
+
 # Prints the screen and a message, then ends the test as failed.
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL: ${TMUX_CONTEXT:+$TMUX_CONTEXT: }$*" >&2
   if tmux_cmd has-session -t "$TMUX_TARGET" >/dev/null 2>&1; then
     echo "--- screen ---" >&2
     tmux_capture | nl -ba -w2 -s'|' >&2
@@ -39,19 +48,26 @@ fail() {
   exit 1
 }
 
-# Runs a command (and its arguments, no shell) in a new 80x25 session (or
+# Runs a command (and its arguments) in a new 80x25 session (or
 # TMUX_COLUMNS x TMUX_ROWS), ending the one before. The pane stays after the
-# program ends, so that its exit status can be read.
-# Give the environment with env: tmux_start env TERM=screen-256color prog.
+# program ends, so that its last screen can still be read. Give the
+# environment with env: tmux_start env TERM=screen-256color prog.
+#
+# A small shell waits for the program and keeps its exit status in a file:
+# tmux now and then marks a pane dead without ever reporting the status.
 tmux_start() {
   local columns="${TMUX_COLUMNS:-80}" rows="${TMUX_ROWS:-25}"
   tmux_kill
   TMUX_STARTS=$((TMUX_STARTS + 1))
   TMUX_SOCKET="zelvo-e2e-$$-${RANDOM}-${TMUX_STARTS}"
-  trap tmux_kill EXIT
+  TMUX_STATUS_FILE="$TMUX_FILES/status.$TMUX_STARTS"
+  trap tmux_cleanup EXIT
+  # shellcheck disable=SC2016  # expanded by the inner shell
   tmux_cmd start-server \; set-option -g remain-on-exit on \; \
     set-option -g default-size "${columns}x${rows}" \; \
-    new-session -d -s "$TMUX_TARGET" -x "$columns" -y "$rows" "$@" ||
+    new-session -d -s "$TMUX_TARGET" -x "$columns" -y "$rows" \
+    sh -c '"$@"; status=$?; echo "$status" >"$0.part" && mv "$0.part" "$0"' \
+    "$TMUX_STATUS_FILE" "$@" ||
     fail "tmux could not start: $*"
 }
 
@@ -79,8 +95,16 @@ tmux_cursor() {
   echo "$((y + 1)) $((x + 1))"
 }
 
-tmux_pane_pid() {
-  tmux_pane_format '#{pane_pid}'
+# The process id of the program (for signals), once it runs.
+tmux_program_pid() {
+  local shell_pid pid deadline
+  shell_pid=$(tmux_pane_format '#{pane_pid}')
+  deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  until pid=$(pgrep -P "$shell_pid" -o); do
+    ((SECONDS < deadline)) || fail "the program did not start"
+    sleep 0.05
+  done
+  echo "$pid"
 }
 
 # Fails unless `text` stands exactly at row, column now.
@@ -131,18 +155,14 @@ tmux_resize() {
   tmux_cmd resize-window -t "$TMUX_TARGET" -x "$1" -y "$2"
 }
 
-# Polls until the program has ended and prints its exit status; a program
-# killed by a signal prints "signal N".
+# Polls until the program has ended and prints its exit status (128 + N for
+# a program ended by signal N).
 tmux_wait_exit() {
-  local deadline dead status signal
+  local deadline
   deadline=$((SECONDS + TMUX_WAIT_SECONDS))
-  while :; do
-    IFS=: read -r dead status signal < <(tmux_pane_format '#{pane_dead}:#{pane_dead_status}:#{pane_dead_signal}')
-    if [[ "$dead" == 1 ]]; then
-      if [[ -n "$status" ]]; then echo "$status"; else echo "signal $signal"; fi
-      return 0
-    fi
+  until [[ -s "$TMUX_STATUS_FILE" ]]; do
     ((SECONDS < deadline)) || fail "the program did not end"
     sleep 0.05
   done
+  cat "$TMUX_STATUS_FILE"
 }

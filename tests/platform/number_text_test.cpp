@@ -159,15 +159,12 @@ TEST(TextToNumber, ReadsAsFarAsANumberGoes) {
   }
 }
 
-TEST(TextToNumber, TooLargeIsAnOverflow) {
-  for (const char* text : {"1E400", "-1E999999999999", "99999999999999E300"}) {
-    try {
-      TextToNumber(text);
-      ADD_FAILURE() << "text \"" << text << "\" gave no error";
-    } catch (const ProgramError& error) {
-      EXPECT_EQ(error.type(), error_type::kOverflow) << "text \"" << text << "\"";
-    }
-  }
+TEST(TextToNumber, TooLargeIsAnInfinityOfItsSign) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(TextToNumber("1E400"), inf);
+  EXPECT_EQ(TextToNumber("-1E999999999999"), -inf);
+  EXPECT_EQ(TextToNumber("99999999999999E300"), inf);
+  EXPECT_EQ(TextToNumber("0.0001E-400"), 0);
 }
 
 TEST(NumberText, PlainTextReadsBackAsTheSameValue) {

@@ -17,6 +17,14 @@ using testing::ProgramFixture;
 
 constexpr char kBanner[] = "ZELVO:  Pipeline Pressure Drop and Flow Calculations";
 
+// The windows open while the first screen of a pass waits for a key.
+int WindowsOfTheFirstScreen() {
+  ProgramFixture f;
+  f.backend.Press("Enter");
+  f.Run();
+  return f.console.OpenWindowCount();
+}
+
 TEST(TitleScreen, ShowsLogoCaptionsAndColours) {
   ProgramFixture f;
   EXPECT_FALSE(f.Run());
@@ -77,7 +85,7 @@ TEST(HelpHandler, OpensOverTheScreenAndClosesOnAnyKey) {
   ProgramFixture g;
   g.backend.Press({"Enter", "F1", "x"});
   g.Run();
-  EXPECT_EQ(g.console.OpenWindowCount(), 2);  // banner and the placeholder screen
+  EXPECT_EQ(g.console.OpenWindowCount(), WindowsOfTheFirstScreen());
   EXPECT_NE(g.Text(8, 12, 18), "Use the");
 }
 
@@ -88,13 +96,13 @@ TEST(HelpHandler, FurtherF1PressesAreHeldAndReopenHelpOnce) {
   f.backend.Press({"Enter", "F1", "F1", "F1", "x"});
   f.Run();
   EXPECT_EQ(f.Text(8, 12, 18), "Use the");
-  EXPECT_EQ(f.console.OpenWindowCount(), 3);
+  EXPECT_EQ(f.console.OpenWindowCount(), WindowsOfTheFirstScreen() + 1);
 
   ProgramFixture g;
   g.backend.Press({"Enter", "F1", "F1", "F1", "x", "y"});
   g.Run();
   EXPECT_NE(g.Text(8, 12, 18), "Use the");
-  EXPECT_EQ(g.console.OpenWindowCount(), 2);
+  EXPECT_EQ(g.console.OpenWindowCount(), WindowsOfTheFirstScreen());
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// One field of an entry screen as data: where it is, which editor edits it,
+// which record field it edits, its help lines and what follows its edit.
+// A screen is a table of these walked by RunFieldLoop.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/case_record.h"
+#include "platform/console.h"
+#include "screens/help_lines.h"
+
+namespace zelvo::screens {
+
+enum class FieldEditor {
+  kText,     // any characters, into `text`
+  kDate,     // digits, "-" and "/", into `text`
+  kInteger,  // digits, into `integer`
+  kReal,     // digits and one point, two decimals, into `real`
+  kChoice,   // one of `choices` or nothing, into `text`
+};
+
+struct EntryField {
+  int row = 0;
+  int column = 0;
+  int width = 1;
+  FieldEditor editor = FieldEditor::kText;
+  std::string model::CaseRecord::*text = nullptr;
+  double model::CaseRecord::*real = nullptr;
+  std::int16_t model::CaseRecord::*integer = nullptr;
+  std::string_view choices = {};
+  HelpLines help = {};
+  // Shown instead of `help` while the fluid is a liquid.
+  HelpLines liquid_help = {};
+  // Runs after every edit of the field, whichever key ended it.
+  void (*after_edit)(platform::Console&, model::CaseRecord&) = nullptr;
+};
+
+// Edits one field with the exit keys Up, Down, Enter and Esc; `last_key`
+// receives the key that ended the edit.
+void EditEntryField(platform::Console& console, model::CaseRecord& record, const EntryField& field,
+                    std::string& last_key);
+
+// Edits the fields one at a time, starting with the first, until Esc: Up
+// goes to the previous field, Down and Enter to the next, both wrapping
+// round. With `show_help` the top window (the help window) is blanked and
+// the field's help lines written before each edit.
+void RunFieldLoop(platform::Console& console, model::CaseRecord& record,
+                  std::span<const EntryField> fields, bool show_help);
+
+}  // namespace zelvo::screens

@@ -1,0 +1,76 @@
+#include "screens/manual_pipe_definition.h"
+
+#include <optional>
+#include <string>
+
+#include "hydraulics/manual_pipe_definition.h"
+#include "platform/number_text.h"
+#include "screens/entry_field.h"
+#include "screens/message_window.h"
+#include "screens/window_looks.h"
+
+namespace zelvo::screens {
+namespace {
+
+using model::CaseRecord;
+
+constexpr platform::WindowSpec HeadingWindow() {
+  platform::WindowSpec spec = NoticeWindow(1, 1, 4, 80);
+  spec.shadow_attribute = 1;
+  return spec;
+}
+
+constexpr platform::WindowSpec kHeadingWindow = HeadingWindow();
+constexpr platform::WindowSpec kHelpWindow = EntryWindow(5, 51, 20, 30);
+constexpr platform::WindowSpec kEntryWindow = EntryWindow(5, 1, 20, 50);
+
+constexpr EntryField TextField(int row, std::string CaseRecord::*text) {
+  return {.row = row, .column = 42, .width = 6, .editor = FieldEditor::kText, .text = text};
+}
+
+constexpr EntryField kFields[] = {
+    TextField(7, &CaseRecord::OutsideDiameterEntry),
+    TextField(8, &CaseRecord::InsideDiameterEntry),
+    TextField(9, &CaseRecord::WallThicknessEntry),
+};
+
+// An empty text is a dimension not given; any other counts, "0" included.
+std::optional<double> Dimension(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return platform::TextToNumber(text);
+}
+
+}  // namespace
+
+LookupOutcome ManualPipeDefinition(platform::Console& console, CaseRecord& record) {
+  console.OpenWindow(kHeadingWindow);
+  console.WindowCentre(1, "ZELVO:  Pipeline Pressure Drop and Flow Calculations");
+  console.WindowCentre(2, "Manual Pipe Size Definition");
+
+  console.OpenWindow(kHelpWindow);
+  console.WindowTitle(2, kTitleColours, "Help Window");
+  console.WindowPrint(1, 2, "Only two of three inputs");
+  console.WindowPrint(2, 2, "are required to define");
+  console.WindowPrint(3, 2, "the pipe.");
+
+  console.OpenWindow(kEntryWindow);
+  console.WindowTitle(5, kTitleColours, "Hit [ESC] to Continue");
+  console.WindowPrint(2, 2, "Pipe Outside Diameter [in]");
+  console.WindowPrint(3, 2, "Pipe Inside Diameter [in]");
+  console.WindowPrint(4, 2, "Pipe Wall Thickness [in]");
+  RunFieldLoop(console, record, kFields, false);
+
+  const hydraulics::ManualPipeResult result = hydraulics::DefineManualPipe(
+      record, Dimension(record.OutsideDiameterEntry), Dimension(record.InsideDiameterEntry),
+      Dimension(record.WallThicknessEntry));
+  // Shown over the form, so the user sees the texts the reason refers to.
+  if (result.outcome == hydraulics::ManualPipeOutcome::Refused) {
+    ShowRefusedInputMessage(console, result.refusal);
+  }
+  for (int i = 0; i < 3; ++i) console.CloseWindow();
+  return result.outcome == hydraulics::ManualPipeOutcome::Defined
+             ? LookupOutcome::kContinue
+             : LookupOutcome::kRestartAtPipingScreen;
+}
+
+}  // namespace zelvo::screens

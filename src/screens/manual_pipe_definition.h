@@ -1,0 +1,17 @@
+#pragma once
+// The form for a pipe the table does not hold: two of outside diameter,
+// inside diameter and wall thickness define it.
+
+#include "model/case_record.h"
+#include "platform/console.h"
+#include "screens/lookup_outcome.h"
+
+namespace zelvo::screens {
+
+// Edits the three texts until Esc. With two or three of them given the pipe
+// is defined (kContinue); with fewer, or with a bore or wall that is not
+// positive (after a message), the user goes back to the piping screen.
+// Every window of the form is closed before it returns.
+LookupOutcome ManualPipeDefinition(platform::Console& console, model::CaseRecord& record);
+
+}  // namespace zelvo::screens

@@ -1,0 +1,22 @@
+#pragma once
+// The first step of every calculation: the pipe's dimensions from the pipe
+// table or from the user, the check of the inputs and the input defaults.
+
+#include "model/case_record.h"
+#include "model/tables.h"
+#include "platform/console.h"
+#include "screens/lookup_outcome.h"
+
+namespace zelvo::screens {
+
+// Looks up the nominal size and schedule (0 read as 6 in and schedule 40).
+// A pair the table lacks opens the not-in-database window: R clears size
+// and schedule and goes back to the piping screen, M opens the manual pipe
+// definition, anything else goes back unchanged. A negative roughness,
+// viscosity, specific gravity or density is refused with a message and the
+// user goes back to the piping screen with everything kept. Otherwise the
+// input defaults are written into the record. No window stays open.
+LookupOutcome PipeSizeLookup(platform::Console& console, model::CaseRecord& record,
+                             const model::Tables& tables);
+
+}  // namespace zelvo::screens

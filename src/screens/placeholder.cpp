@@ -1,2 +1,0 @@
-// Keeps the screens library non-empty while its first sources are written.
-namespace zelvo {}

@@ -1,0 +1,14 @@
+#pragma once
+// The first entry screen of every case: company, engineer, date and the
+// three titles that label the results and the report.
+
+#include "model/case_record.h"
+#include "platform/console.h"
+
+namespace zelvo::screens {
+
+// Edits the six texts until Esc; an empty date then becomes today's date
+// ("MM-DD-YYYY"). Closes its windows before it returns.
+void ProjectInformationScreen(platform::Console& console, model::CaseRecord& record);
+
+}  // namespace zelvo::screens

@@ -1,0 +1,25 @@
+#include "screens/shown_values.h"
+
+#include "platform/number_text.h"
+
+namespace zelvo::screens {
+namespace {
+
+std::string ValueText(const model::CaseRecord& record, const ShownValue& value) {
+  if (value.text != nullptr) return record.*value.text;
+  if (value.integer != nullptr) return platform::PlainNumberText(record.*value.integer);
+  if (value.mask.empty()) return platform::PlainNumberText(record.*value.real);
+  return platform::MaskedNumber(record.*value.real, value.mask);
+}
+
+}  // namespace
+
+void WriteShownValues(platform::Console& console, const model::CaseRecord& record,
+                      std::span<const ShownValue> values) {
+  for (const ShownValue& value : values) {
+    console.Locate(value.row, value.column);
+    console.Write(ValueText(record, value));
+  }
+}
+
+}  // namespace zelvo::screens

@@ -1,0 +1,28 @@
+#pragma once
+// The current values a window shows beside its labels before any field is
+// edited, as data: screen position, record field and form.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/case_record.h"
+#include "platform/console.h"
+
+namespace zelvo::screens {
+
+struct ShownValue {
+  int row = 0;     // screen row
+  int column = 0;  // screen column of the first cell written
+  double model::CaseRecord::*real = nullptr;
+  std::int16_t model::CaseRecord::*integer = nullptr;
+  std::string model::CaseRecord::*text = nullptr;  // written as stored
+  std::string_view mask = {};                      // for `real`; empty: plain number text
+};
+
+// Writes each value at its screen position in the current colours.
+void WriteShownValues(platform::Console& console, const model::CaseRecord& record,
+                      std::span<const ShownValue> values);
+
+}  // namespace zelvo::screens
