@@ -125,6 +125,11 @@ void OnOtherSignal(int signal_number) {
   errno = saved_errno;
 }
 
+// std::exit skips the destructors of objects on the stack.
+void OnExit() {
+  RestoreTerminal(TCSAFLUSH);
+}
+
 void OnTerminate() {
   RestoreTerminal(TCSANOW);
   if (previous_terminate != nullptr) previous_terminate();
@@ -219,6 +224,8 @@ TerminalBackend::TerminalBackend() {
   for (int signal_number : kCrashSignals) Install(signal_number, OnCrashSignal);
   for (int signal_number : kOtherSignals) Install(signal_number, OnOtherSignal);
   previous_terminate = std::set_terminate(OnTerminate);
+  static const bool exit_hook = std::atexit(OnExit) == 0;
+  (void)exit_hook;
 
   TakeTerminal();
   FitToSize();

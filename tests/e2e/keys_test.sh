@@ -63,7 +63,7 @@ for term in xterm-256color screen-256color; do
   tmux_kill
 done
 
-# Run directly, the program's own exit status is the pane's.
+# The exit status as the shared helper reports it.
 TMUX_CONTEXT="exit status"
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$tool"
 tmux_wait_text 1 1 "Key echo"

@@ -6,7 +6,8 @@
 #   tmux_wait_text 3 15 "ZELVO:"                    # poll until it shows
 #   tmux_send F1                                    # tmux key names
 #   tmux_assert_text_at 25 1 "1"                    # exact row and column
-#   status=$(tmux_wait_exit)                        # the program's exit status
+#   kill -TERM "$(tmux_program_pid)"                # signals to the program
+#   status=$(tmux_wait_exit)                        # its exit status
 #
 # Rows and columns count from 1, as on the program's screen. Every wait polls
 # with a timeout (TMUX_WAIT_SECONDS, 10 by default) and on failure prints the
