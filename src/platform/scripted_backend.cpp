@@ -29,13 +29,17 @@ ScriptedBackend& ScriptedBackend::Type(std::string_view text) {
   return *this;
 }
 
-void ScriptedBackend::Present(const TextScreen&, const GraphicsScreen* graphics) {
+void ScriptedBackend::Present(const TextScreen& text, const GraphicsScreen* graphics) {
   ++presents_;
+  last_presented_ = &text;
   graphics_presented_ = graphics != nullptr;
 }
 
 Key ScriptedBackend::WaitKey() {
-  if (keys_.empty()) throw InputClosed{};
+  if (keys_.empty()) {
+    if (last_presented_ != nullptr) screen_at_end_ = *last_presented_;
+    throw InputClosed{};
+  }
   const Key key = keys_.front();
   keys_.pop_front();
   return key;

@@ -27,6 +27,9 @@ class ScriptedBackend : public Backend {
   int presents() const { return presents_; }
   const std::vector<int>& pauses_ms() const { return pauses_ms_; }
   bool graphics_presented() const { return graphics_presented_; }
+  // The screen as it stood when the script ran out: what the user saw while
+  // the program waited for the next key (read after the program has unwound).
+  const TextScreen& screen_at_end() const { return screen_at_end_; }
 
   void Present(const TextScreen& text, const GraphicsScreen* graphics) override;
   Key WaitKey() override;
@@ -41,6 +44,8 @@ class ScriptedBackend : public Backend {
   int presents_ = 0;
   std::vector<int> pauses_ms_;
   bool graphics_presented_ = false;
+  const TextScreen* last_presented_ = nullptr;
+  TextScreen screen_at_end_;
 };
 
 }  // namespace zelvo::platform

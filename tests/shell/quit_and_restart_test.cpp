@@ -51,7 +51,7 @@ TEST(QuitDialog, ShowsItsWindowAndPromptsAtColumn55) {
   EXPECT_EQ(f.Text(19, 25, 54), "Enter 'X' to EXIT program, or ");
   EXPECT_EQ(f.Text(20, 27, 52), "anything else to continue.");
   EXPECT_EQ(f.Text(20, 55, 58), "? ab");
-  EXPECT_EQ(f.console.CursorColumn(), 59);
+  EXPECT_EQ(f.Screen().cursor_column, 59);
 }
 
 TEST(QuitDialog, EndingClearsTheScreen) {

@@ -21,6 +21,9 @@ class ProgramFixture {
   // the quit dialog, false when it stopped waiting for a key.
   bool Run();
 
+  // The screen the user sees: while the program waited for the key the
+  // script did not have, or as the program left it when it ended.
+  const platform::TextScreen& Screen() const;
   // The text of screen cells [first, last] on a row.
   std::string Text(int row, int first_column, int last_column) const;
   std::uint8_t Attribute(int row, int column) const;
@@ -32,6 +35,9 @@ class ProgramFixture {
   PrinterLog printed;
   platform::PrinterPort printer;
   shell::Program program;
+
+ private:
+  bool stopped_waiting_ = false;
 };
 
 }  // namespace zelvo::testing
