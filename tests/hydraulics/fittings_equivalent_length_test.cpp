@@ -113,7 +113,7 @@ TEST(FittingsEquivalentLengthTest, SizeOffTheTableUsesTheNearestRow) {
   };
   const Case cases[] = {{7, 11, 0.12}, {9, 12, 0.11}, {30, 19, 0.10}, {0, 1, 0.22}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "size " << c.nominal_size);
+    SCOPED_TRACE(::testing::Message() << "size " << c.nominal_size);
     model::CaseRecord record = SixInchLine();
     record.FittingSizeIndex = 5;
     record.NominalPipeSize = c.nominal_size;

@@ -12,6 +12,7 @@
 #include "hydraulics/pipe_table_lookup.h"
 #include "model/case_record.h"
 #include "model/tables.h"
+#include "support/sample_cases.h"
 
 namespace zelvo::hydraulics::fixtures {
 
@@ -38,21 +39,7 @@ inline const model::Tables& LoadedTables() {
 // The gas of the worked gas cases: specific gravity 0.6, density 0.04584
 // lb/ft3, 0.011 cP, 100 psia at 60 F, 1000 ft without fittings, flow in SCFM.
 inline model::CaseRecord GasCase(double size, double roughness_ft, double scfm) {
-  model::CaseRecord record;
-  record.NominalPipeSize = size;
-  record.PipeSchedule = 40;
-  record.AbsoluteRoughness = roughness_ft;
-  record.PipeLength = 1000;
-  record.FluidType = "2";
-  record.InletTemperature = 60;
-  record.InletPressure = 100;
-  record.Viscosity = 0.011;
-  record.ViscosityUnits = "1";
-  record.SpecificGravity = 0.6;
-  record.Density = 0.04584;
-  record.FlowRate = scfm;
-  record.FlowUnits = "4";
-  return record;
+  return testing::NaturalGasCase(size, roughness_ft, scfm);
 }
 
 // Table lookup, input defaults and the whole chain, as a pass of the program

@@ -11,6 +11,7 @@
 #include "model/tables.h"
 #include "platform/console.h"
 #include "platform/scripted_backend.h"
+#include "support/sample_cases.h"
 
 namespace zelvo::results::testing {
 
@@ -30,24 +31,8 @@ class ResultsFixture {
   // The 6-inch schedule 40 line of 100 ft carrying 100 GPM of water at 60 F
   // and 14.7 psia, computed.
   model::CaseRecord WaterCase() const {
-    model::CaseRecord record;
+    model::CaseRecord record = zelvo::testing::DefaultWaterCase();
     record.PipelineTitle = "COOLING WATER";
-    record.NominalPipeSize = 6;
-    record.PipeSchedule = 40;
-    record.PipeOutsideDiameter = 6.625;
-    record.PipeWallThickness = 0.28;
-    record.PipeInsideDiameter = 6.065;
-    record.AbsoluteRoughness = 0.0002;
-    record.PipeLength = 100;
-    record.FluidType = "1";
-    record.InletTemperature = 60;
-    record.InletPressure = 14.7;
-    record.Viscosity = 1;
-    record.ViscosityUnits = "1";
-    record.SpecificGravity = 1;
-    record.Density = 62.37;
-    record.FlowRate = 100;
-    record.FlowUnits = "1";
     hydraulics::RunCalculationChain(record, tables);
     return record;
   }
