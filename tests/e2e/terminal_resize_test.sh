@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The terminal made smaller than 80x25 under the program: one column short,
+# one row short and much smaller each show the notice with the size and
+# nothing of the screen; back at 80x25 the screen is exactly as it was,
+# colours and cursor included. Keys typed while the notice shows still
+# reach the field being edited.
+# Arguments: path of zelvo, the tests build directory.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/tmux_lib.sh"
+zelvo=$1
+
+# Text, colours and the cursor: all that makes the screen as it was.
+styled_screen() {
+  tmux_cmd capture-pane -p -e -N -t "$TMUX_TARGET"
+  echo "cursor $(tmux_cursor)"
+}
+
+# Polls until the screen is `want` again; on failure shows what differs.
+wait_screen() {
+  local want=$1 got deadline
+  deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  until got=$(styled_screen) && [[ "$got" == "$want" ]]; do
+    if ((SECONDS >= deadline)); then
+      diff <(echo "$want") <(echo "$got") | cat -v >&2 || true
+      fail "the screen did not come back as it was (diff: < want, > got)"
+    fi
+    sleep 0.05
+  done
+}
+
+tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo"
+tmux_wait_text 24 29 " Hit Any Key to Continue "
+tmux_send Space
+tmux_wait_text 5 16 " Project Information "
+tmux_send_text acme
+tmux_wait_text 7 20 "ACME"
+[[ $(tmux_cursor) == "7 24" ]] || fail "cursor at $(tmux_cursor), want 7 24"
+before=$(styled_screen)
+
+for size in "79 25" "80 24" "30 10"; do
+  read -r columns rows <<<"$size"
+  TMUX_CONTEXT="at ${columns}x${rows}"
+  tmux_resize "$columns" "$rows"
+  tmux_wait_contains "this one is $columns x $rows."
+  tmux_capture | grep -qF "Project Information" && fail "the screen shows through the notice"
+  TMUX_CONTEXT=""
+done
+
+tmux_resize 80 25
+wait_screen "$before"
+
+# Typed while too small: drawn once the screen is back.
+tmux_resize 60 20
+tmux_wait_contains "this one is 60 x 20."
+tmux_send_text " co"
+tmux_resize 80 25
+tmux_wait_text 7 20 "ACME CO"
+[[ $(tmux_cursor) == "7 27" ]] || fail "cursor at $(tmux_cursor), want 7 27"
+tmux_assert_text_at 5 16 " Project Information "
+tmux_assert_text_at 7 53 "This information is not"
+
+tmux_send Escape
+tmux_wait_text 5 3 " Piping System Information "
+tmux_send F10 X Enter
+status=$(tmux_wait_exit)
+[[ "$status" == 0 ]] || fail "exit status $status, want 0"
+echo "terminal_resize_test: ok"
