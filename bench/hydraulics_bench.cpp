@@ -1,5 +1,6 @@
 // One case through the table lookup, the input defaults and the calculation
-// chain, as each pass of the program runs it.
+// chain, as each pass of the program runs it; and the six points of its
+// system curve, as F6 on the results screen computes them.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "hydraulics/pipe_table_lookup.h"
 #include "model/case_record.h"
 #include "model/tables.h"
+#include "results/system_curve.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ void RunFullCase(benchmark::State& state, model::CaseRecord record, bool overloa
 }
 
 // 250 GPM of water in 500 ft of 4-inch schedule 40 with valves and elbows.
-void BM_LiquidCase(benchmark::State& state) {
+model::CaseRecord LiquidCase() {
   model::CaseRecord record;
   record.NominalPipeSize = 4;
   record.PipeSchedule = 40;
@@ -49,13 +51,12 @@ void BM_LiquidCase(benchmark::State& state) {
   record.FluidType = "1";
   record.FlowRate = 250;
   record.FlowUnits = "1";
-  RunFullCase(state, record, false);
+  return record;
 }
-BENCHMARK(BM_LiquidCase);
 
 // 5000 SCFM of natural gas in 1000 ft of 2-inch schedule 40: the line
 // overloads, and again at its limit flow.
-void BM_GasOverloadCase(benchmark::State& state) {
+model::CaseRecord GasOverloadCase() {
   model::CaseRecord record;
   record.NominalPipeSize = 2;
   record.PipeSchedule = 40;
@@ -70,8 +71,45 @@ void BM_GasOverloadCase(benchmark::State& state) {
   record.Density = 0.04584;
   record.FlowRate = 5000;
   record.FlowUnits = "4";
-  RunFullCase(state, record, true);
+  return record;
+}
+
+void BM_LiquidCase(benchmark::State& state) {
+  RunFullCase(state, LiquidCase(), false);
+}
+BENCHMARK(BM_LiquidCase);
+
+void BM_GasOverloadCase(benchmark::State& state) {
+  RunFullCase(state, GasOverloadCase(), true);
 }
 BENCHMARK(BM_GasOverloadCase);
+
+// The curve starts again from the design flow on every call, so computing
+// it on the same working record repeats the same six points.
+void RunSystemCurve(benchmark::State& state, model::CaseRecord record) {
+  if (hydraulics::LookUpPipeInTable(record, Tables()) != hydraulics::PipeTableOutcome::Found) {
+    throw std::logic_error("pipe not in the table");
+  }
+  hydraulics::ApplyInputDefaults(record);
+  hydraulics::RunCalculationChain(record, Tables());
+  const double design_head = record.FrictionHead;
+  results::CurvePoints points{};
+  for (auto _ : state) {
+    points = results::SystemCurvePoints(record, Tables());
+    benchmark::DoNotOptimize(points);
+  }
+  // Point 4 is the design flow again.
+  if (points[2][4] != design_head) throw std::logic_error("the curve missed the design point");
+}
+
+void BM_LiquidSystemCurve(benchmark::State& state) {
+  RunSystemCurve(state, LiquidCase());
+}
+BENCHMARK(BM_LiquidSystemCurve);
+
+void BM_GasOverloadSystemCurve(benchmark::State& state) {
+  RunSystemCurve(state, GasOverloadCase());
+}
+BENCHMARK(BM_GasOverloadSystemCurve);
 
 }  // namespace
