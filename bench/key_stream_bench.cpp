@@ -1,0 +1,198 @@
+// One long seeded stream of random keys through the whole program, for runs
+// by hand far longer than the tests take: spells of typing and of navigating
+// in turn, soft keys, restarts through the quit dialog (never answered X),
+// reports to a printer that drops them. Prints the time per key; a run the
+// program does not survive, or one that opens more windows than there are
+// places, ends with an error instead.
+//
+//   key_stream_bench --benchmark_counters_tabular=true
+//   ZELVO_BENCH_KEYS=20000000 key_stream_bench   (keys of the stream)
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/key.h"
+#include "platform/printer_port.h"
+#include "platform/program_error.h"
+#include "platform/window_stack.h"
+#include "shell/program.h"
+
+namespace {
+
+using namespace zelvo;
+using platform::Key;
+
+constexpr std::uint32_t kSeed = 1;
+constexpr long kDefaultKeys = 5'000'000;
+constexpr long kKeysPerSpell = 1000;
+
+// Weights of: printable (never X), digit, ".", Backspace, Enter, Esc, arrow,
+// F1 to F9, F10, a value then Enter.
+constexpr double kTyping[] = {250, 250, 40, 80, 120, 40, 100, 60, 4, 56};
+constexpr double kNavigating[] = {100, 120, 20, 30, 200, 180, 100, 150, 10, 90};
+
+constexpr std::string_view kValues[] = {"M",        "R",     "N",   "4",   "6",    "7",
+                                        "40",       "80",    "160", "0.5", "14.7", "250",
+                                        "99999999", "1E308", "-1",  "0",   "",     "  M,1"};
+
+class RandomKeys {
+ public:
+  explicit RandomKeys(std::uint32_t seed)
+      : engine_(seed),
+        typing_(std::begin(kTyping), std::end(kTyping)),
+        navigating_(std::begin(kNavigating), std::end(kNavigating)) {}
+
+  Key Next() {
+    if (pending_.empty()) Generate();
+    const Key key = pending_.front();
+    pending_.pop_front();
+    ++given_;
+    return key;
+  }
+
+ private:
+  void Generate() {
+    namespace keys = platform::keys;
+    auto& kinds = (given_ / kKeysPerSpell) % 2 == 0 ? typing_ : navigating_;
+    switch (kinds(engine_)) {
+      case 0: {
+        int code = 'x';
+        while (code == 'x' || code == 'X') code = Below(8) == 0 ? 128 + Below(128) : 32 + Below(95);
+        pending_.push_back(platform::Char(static_cast<std::uint8_t>(code)));
+        break;
+      }
+      case 1:
+        pending_.push_back(platform::Char(static_cast<std::uint8_t>('0' + Below(10))));
+        break;
+      case 2:
+        pending_.push_back(platform::Char('.'));
+        break;
+      case 3:
+        pending_.push_back(platform::Char(keys::kBackspace));
+        break;
+      case 4:
+        pending_.push_back(platform::Char(keys::kEnter));
+        break;
+      case 5:
+        pending_.push_back(platform::Char(keys::kEsc));
+        break;
+      case 6: {
+        constexpr std::uint8_t kArrows[] = {keys::kUp, keys::kDown, keys::kLeft, keys::kRight};
+        pending_.push_back(platform::Extended(kArrows[Below(4)]));
+        break;
+      }
+      case 7:
+        pending_.push_back(platform::FunctionKey(function_keys_(engine_)));
+        break;
+      case 8:
+        pending_.push_back(platform::FunctionKey(10));
+        break;
+      default:
+        for (char ch : kValues[Below(std::size(kValues))]) {
+          pending_.push_back(platform::Char(static_cast<std::uint8_t>(ch)));
+        }
+        pending_.push_back(platform::Char(keys::kEnter));
+        break;
+    }
+  }
+
+  int Below(size_t n) {
+    return std::uniform_int_distribution<int>(0, static_cast<int>(n) - 1)(engine_);
+  }
+
+  std::mt19937 engine_;
+  std::discrete_distribution<int> typing_;
+  std::discrete_distribution<int> navigating_;
+  // F1 to F9; F6 more often, as it only counts on the results screen.
+  std::discrete_distribution<int> function_keys_{0, 1, 1, 1, 1, 1, 4, 1, 1, 1};
+  std::deque<Key> pending_;
+  long given_ = 0;
+};
+
+struct TooManyWindows {};
+
+class RandomKeyBackend : public platform::Backend {
+ public:
+  RandomKeyBackend(std::uint32_t seed, long key_count) : keys_(seed), key_count_(key_count) {}
+
+  void SetConsole(const platform::Console* console) { console_ = console; }
+  long keys_given() const { return given_; }
+
+  void Present(const platform::TextScreen&, const platform::GraphicsScreen*) override {}
+  Key WaitKey() override {
+    if (console_->OpenWindowCount() >
+        platform::kMaxOpenWindows + platform::kWindowsReservedForErrors) {
+      throw TooManyWindows{};
+    }
+    if (given_ == key_count_) throw platform::InputClosed{};
+    ++given_;
+    return keys_.Next();
+  }
+  void Beep() override {}
+  void Pause(int) override {}
+  platform::CalendarDate Today() override { return {2026, 3, 7}; }
+
+ private:
+  RandomKeys keys_;
+  long key_count_;
+  long given_ = 0;
+  const platform::Console* console_ = nullptr;
+};
+
+class DroppingPrinter : public platform::PrinterDestination {
+ public:
+  void Send(std::string_view) override {}
+  void Finish() override {}
+  void Abandon() noexcept override {}
+};
+
+long KeyCount() {
+  if (const char* keys = std::getenv("ZELVO_BENCH_KEYS")) return std::atol(keys);
+  return kDefaultKeys;
+}
+
+void BM_LongKeyStream(benchmark::State& state) {
+  const long key_count = KeyCount();
+  int restarts = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    RandomKeyBackend backend(kSeed, key_count);
+    platform::Console console(backend);
+    platform::PrinterPort printer(std::make_unique<DroppingPrinter>());
+    shell::Program program(console, printer);
+    backend.SetConsole(&console);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      program.RunProgram();
+      state.SkipWithError(
+          ("the program ended after key " + std::to_string(backend.keys_given())).c_str());
+      return;
+    } catch (const platform::InputClosed&) {
+    } catch (const TooManyWindows&) {
+      state.SkipWithError(
+          ("too many windows open after key " + std::to_string(backend.keys_given())).c_str());
+      return;
+    }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    restarts = program.restarts();
+  }
+  state.SetItemsProcessed(state.iterations() * key_count);
+  state.counters["keys"] = static_cast<double>(key_count);
+  state.counters["restarts"] = restarts;
+  state.counters["us_per_key"] =
+      seconds * 1e6 / (static_cast<double>(key_count) * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_LongKeyStream)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
