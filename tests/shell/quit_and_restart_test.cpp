@@ -10,13 +10,16 @@
 
 #include "platform/program_error.h"
 #include "platform/text_screen.h"
+#include "support/heap_in_use.h"
 #include "support/program_fixture.h"
 
 namespace zelvo::shell {
 namespace {
 
 using platform::TextAttribute;
+using testing::HeapInUse;
 using testing::ProgramFixture;
+
 
 struct QuitCase {
   std::string answer;
@@ -178,7 +181,7 @@ TEST(RestartSoak, TenThousandRestartsNeitherGrowMemoryNorStack) {
   steps.load_tables = [&] {
     int marker = 0;
     depths.push_back(reinterpret_cast<std::uintptr_t>(&marker));
-    if (depths.size() == 2) heap_after_first = mallinfo2().uordblks;
+    if (depths.size() == 2) heap_after_first = HeapInUse();
   };
   f.program.SetPassSteps(steps);
   for (int i = 0; i < 10000; ++i) f.backend.Press({"Enter", "F10", "N", "Enter"});
@@ -187,7 +190,7 @@ TEST(RestartSoak, TenThousandRestartsNeitherGrowMemoryNorStack) {
   ASSERT_EQ(depths.size(), 10000u);  // the last start-up waits on its title
   for (auto depth : depths) ASSERT_EQ(depth, depths.front());
   // The heap in use is what it was after the first restart, within a page.
-  const size_t heap_now = mallinfo2().uordblks;
+  const size_t heap_now = HeapInUse();
   EXPECT_LT(heap_now, heap_after_first + 4096) << heap_after_first << " -> " << heap_now;
 }
 

@@ -17,11 +17,13 @@
 
 #include "platform/program_error.h"
 #include "shell/pass_steps.h"
+#include "support/heap_in_use.h"
 #include "support/program_fixture.h"
 
 namespace zelvo::shell {
 namespace {
 
+using testing::HeapInUse;
 using testing::ProgramFixture;
 
 constexpr int kCycles = 10'000;
@@ -91,11 +93,6 @@ TEST(Soak, EveryQuitRouteReachesItsPlace) {
   }
 }
 
-// Bytes allocated and not freed, large blocks mapped on their own included.
-size_t HeapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
 
 // Notes the stack depth and the heap in use as each pass starts, and hands
 // the script the keys of the next pass.
