@@ -27,98 +27,16 @@
 #include "platform/program_error.h"
 #include "platform/window_stack.h"
 #include "shell/program.h"
+#include "support/random_keys.h"
 
 namespace {
 
 using namespace zelvo;
 using platform::Key;
+using zelvo::testing::RandomKeys;
 
 constexpr std::uint32_t kSeed = 1;
 constexpr long kDefaultKeys = 5'000'000;
-constexpr long kKeysPerSpell = 1000;
-
-// Weights of: printable (never X), digit, ".", Backspace, Enter, Esc, arrow,
-// F1 to F9, F10, a value then Enter.
-constexpr double kTyping[] = {250, 250, 40, 80, 120, 40, 100, 60, 4, 56};
-constexpr double kNavigating[] = {100, 120, 20, 30, 200, 180, 100, 150, 10, 90};
-
-constexpr std::string_view kValues[] = {"M",        "R",     "N",   "4",   "6",    "7",
-                                        "40",       "80",    "160", "0.5", "14.7", "250",
-                                        "99999999", "1E308", "-1",  "0",   "",     "  M,1"};
-
-class RandomKeys {
- public:
-  explicit RandomKeys(std::uint32_t seed)
-      : engine_(seed),
-        typing_(std::begin(kTyping), std::end(kTyping)),
-        navigating_(std::begin(kNavigating), std::end(kNavigating)) {}
-
-  Key Next() {
-    if (pending_.empty()) Generate();
-    const Key key = pending_.front();
-    pending_.pop_front();
-    ++given_;
-    return key;
-  }
-
- private:
-  void Generate() {
-    namespace keys = platform::keys;
-    auto& kinds = (given_ / kKeysPerSpell) % 2 == 0 ? typing_ : navigating_;
-    switch (kinds(engine_)) {
-      case 0: {
-        int code = 'x';
-        while (code == 'x' || code == 'X') code = Below(8) == 0 ? 128 + Below(128) : 32 + Below(95);
-        pending_.push_back(platform::Char(static_cast<std::uint8_t>(code)));
-        break;
-      }
-      case 1:
-        pending_.push_back(platform::Char(static_cast<std::uint8_t>('0' + Below(10))));
-        break;
-      case 2:
-        pending_.push_back(platform::Char('.'));
-        break;
-      case 3:
-        pending_.push_back(platform::Char(keys::kBackspace));
-        break;
-      case 4:
-        pending_.push_back(platform::Char(keys::kEnter));
-        break;
-      case 5:
-        pending_.push_back(platform::Char(keys::kEsc));
-        break;
-      case 6: {
-        constexpr std::uint8_t kArrows[] = {keys::kUp, keys::kDown, keys::kLeft, keys::kRight};
-        pending_.push_back(platform::Extended(kArrows[Below(4)]));
-        break;
-      }
-      case 7:
-        pending_.push_back(platform::FunctionKey(function_keys_(engine_)));
-        break;
-      case 8:
-        pending_.push_back(platform::FunctionKey(10));
-        break;
-      default:
-        for (char ch : kValues[Below(std::size(kValues))]) {
-          pending_.push_back(platform::Char(static_cast<std::uint8_t>(ch)));
-        }
-        pending_.push_back(platform::Char(keys::kEnter));
-        break;
-    }
-  }
-
-  int Below(size_t n) {
-    return std::uniform_int_distribution<int>(0, static_cast<int>(n) - 1)(engine_);
-  }
-
-  std::mt19937 engine_;
-  std::discrete_distribution<int> typing_;
-  std::discrete_distribution<int> navigating_;
-  // F1 to F9; F6 more often, as it only counts on the results screen.
-  std::discrete_distribution<int> function_keys_{0, 1, 1, 1, 1, 1, 4, 1, 1, 1};
-  std::deque<Key> pending_;
-  long given_ = 0;
-};
 
 struct TooManyWindows {};
 
