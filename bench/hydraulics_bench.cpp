@@ -12,6 +12,7 @@
 #include "model/case_record.h"
 #include "model/tables.h"
 #include "results/system_curve.h"
+#include "support/sample_cases.h"
 
 namespace {
 
@@ -56,23 +57,7 @@ model::CaseRecord LiquidCase() {
 
 // 5000 SCFM of natural gas in 1000 ft of 2-inch schedule 40: the line
 // overloads, and again at its limit flow.
-model::CaseRecord GasOverloadCase() {
-  model::CaseRecord record;
-  record.NominalPipeSize = 2;
-  record.PipeSchedule = 40;
-  record.AbsoluteRoughness = 0.003;
-  record.PipeLength = 1000;
-  record.FluidType = "2";
-  record.InletTemperature = 60;
-  record.InletPressure = 100;
-  record.Viscosity = 0.011;
-  record.ViscosityUnits = "1";
-  record.SpecificGravity = 0.6;
-  record.Density = 0.04584;
-  record.FlowRate = 5000;
-  record.FlowUnits = "4";
-  return record;
-}
+model::CaseRecord GasOverloadCase() { return zelvo::testing::NaturalGasCase(2, 0.003, 5000); }
 
 void BM_LiquidCase(benchmark::State& state) {
   RunFullCase(state, LiquidCase(), false);
