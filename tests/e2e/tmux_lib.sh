@@ -167,3 +167,36 @@ tmux_wait_exit() {
   done
   cat "$TMUX_STATUS_FILE"
 }
+
+# On the piping and fluid screen of a first case, types the typical case key
+# by key: 4-inch schedule 40, 500 ft, two gate valves and four standard
+# elbows (F2), liquid, 250 GPM; leaves with Esc, so the results follow.
+tmux_type_typical_case() {
+  tmux_wait_text 6 56 "Available Pipe Sizes"
+  tmux_send_text 4
+  tmux_send Enter
+  tmux_wait_text 6 54 "Available Pipe Schedules"
+  tmux_send_text 40
+  tmux_send Enter
+  tmux_wait_text 6 52 "Typical Absolute Roughnesses"
+  tmux_send Enter
+  tmux_send_text 500
+  tmux_send Enter
+  tmux_wait_text 11 53 "Fluid Types:"
+  tmux_send F2
+  tmux_wait_text 5 57 "Valves and Fittings"
+  tmux_send_text 2
+  for _ in 1 2 3 4 5 6 7; do tmux_send Enter; done
+  tmux_send_text 4
+  tmux_wait_text 15 70 "4"
+  tmux_send Escape
+  tmux_wait_text 11 53 "Fluid Types:"
+  tmux_send_text 1
+  for _ in 1 2 3 4 5 6 7; do tmux_send Enter; done
+  tmux_wait_text 19 28 "   .00"
+  tmux_send_text 250
+  tmux_send Enter
+  tmux_wait_text 18 53 "Fluid Flow Units:"
+  tmux_send_text 1
+  tmux_send Escape
+}

@@ -19,35 +19,7 @@ tmux_assert_text_at 7 3 "Company          "
 tmux_send Escape
 
 tmux_wait_text 5 3 " Piping System Information "
-tmux_wait_text 6 56 "Available Pipe Sizes"
-tmux_send_text 4
-tmux_send Enter
-tmux_wait_text 6 54 "Available Pipe Schedules"
-tmux_send_text 40
-tmux_send Enter
-tmux_wait_text 6 52 "Typical Absolute Roughnesses"
-tmux_send Enter
-tmux_send_text 500
-tmux_send Enter
-tmux_wait_text 11 53 "Fluid Types:"
-
-tmux_send F2
-tmux_wait_text 5 57 "Valves and Fittings"
-tmux_send_text 2
-for _ in 1 2 3 4 5 6 7; do tmux_send Enter; done
-tmux_send_text 4
-tmux_wait_text 15 70 "4"
-tmux_send Escape
-tmux_wait_text 11 53 "Fluid Types:"
-
-tmux_send_text 1
-for _ in 1 2 3 4 5 6 7; do tmux_send Enter; done
-tmux_wait_text 19 28 "   .00"
-tmux_send_text 250
-tmux_send Enter
-tmux_wait_text 18 53 "Fluid Flow Units:"
-tmux_send_text 1
-tmux_send Escape
+tmux_type_typical_case
 
 # Results: 4.026 in bore, 540.1 ft of equivalent length, friction factor
 # 0.0194, 19.3 ft of head and 8.3 psi over the line.
