@@ -8,16 +8,12 @@ namespace zelvo::results {
 
 void GraphHandler(platform::Console& console, const model::CaseRecord& record,
                   const model::Tables& tables) {
-  const int open_before = console.OpenWindowCount();
-  platform::Guarded(console, kGraphHandlerLocation, [&] {
-    try {
-      ShowSystemCurve(console, record, tables);
-    } catch (const hydraulics::CalculationError& error) {
-      // The error window shows the calculation's own fault number.
-      throw platform::ProgramError(error.type(), error.what());
-    }
-  });
-  console.CloseWindowsDownTo(open_before);
+  try {
+    ShowSystemCurve(console, record, tables);
+  } catch (const hydraulics::CalculationError& error) {
+    // The error window shows the calculation's own fault number.
+    throw platform::ProgramError(error.type(), error.what());
+  }
 }
 
 }  // namespace zelvo::results

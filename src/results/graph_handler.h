@@ -11,8 +11,8 @@ namespace zelvo::results {
 // the soft-key handlers are numbered 2000 + their key.
 inline constexpr int kGraphHandlerLocation = 2006;
 
-// Shows the system curve. A failure in it goes to the error window and the
-// results screen's wait goes on; windows it left open are closed.
+// Shows the system curve. A calculation that fails is raised as a
+// ProgramError of its own type, for the soft key's guard to show.
 void GraphHandler(platform::Console& console, const model::CaseRecord& record,
                   const model::Tables& tables);
 

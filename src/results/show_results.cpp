@@ -4,6 +4,7 @@
 
 #include "hydraulics/flow_in_user_units.h"
 #include "platform/number_text.h"
+#include "platform/scoped_soft_key.h"
 #include "results/graph_handler.h"
 #include "results/unit_captions.h"
 
@@ -36,29 +37,6 @@ void Value(platform::Console& console, int window_row, int screen_column, double
 bool IsLiquid(const model::CaseRecord& record) {
   return record.FluidType == "1";
 }
-
-// Switches F6 off again however the screen is left.
-class GraphKeyScope {
- public:
-  GraphKeyScope(platform::Console& console, const model::CaseRecord& record,
-                const model::Tables& tables)
-      : console_(console) {
-    console_.SetSoftKeyLabel(kGraphKey, "GRAPH");
-    console_.SetSoftKeyHandler(
-        kGraphKey, [&console, &record, &tables] { GraphHandler(console, record, tables); });
-    console_.SetSoftKeyTrapping(kGraphKey, true);
-  }
-  ~GraphKeyScope() {
-    console_.SetSoftKeyTrapping(kGraphKey, false);
-    console_.SetSoftKeyLabel(kGraphKey, "");
-    console_.SetSoftKeyHandler(kGraphKey, nullptr);
-  }
-  GraphKeyScope(const GraphKeyScope&) = delete;
-  GraphKeyScope& operator=(const GraphKeyScope&) = delete;
-
- private:
-  platform::Console& console_;
-};
 
 void ShowHeader(platform::Console& console, const model::CaseRecord& record) {
   console.OpenWindow(4, 1, 5, 80, TextAttribute(15, 1), TextAttribute(7, 4), 1, 1, 0, 0);
@@ -148,7 +126,10 @@ std::string OverloadNote(const model::CaseRecord& record) {
 void ShowResults(platform::Console& console, model::CaseRecord& record,
                  const model::Tables& tables) {
   console.SetColours(7, 1, 1);
-  GraphKeyScope graph_key(console, record, tables);
+  // Switched off again however the screen is left.
+  const platform::ScopedSoftKey graph_key(
+      console, kGraphKey, "GRAPH", kGraphHandlerLocation,
+      [&console, &record, &tables] { GraphHandler(console, record, tables); });
   console.SetColours(15, 1, 1);
   ShowHeader(console, record);
   console.OpenWindow(kResultsTop, 1, 17, 80, TextAttribute(15, 1), TextAttribute(7, 4), 1, 1, 0, 0);

@@ -4,10 +4,10 @@
 
 #include "entry/field_editor.h"
 #include "platform/number_text.h"
+#include "platform/scoped_soft_key.h"
 #include "screens/entry_field.h"
 #include "screens/fluid_window.h"
 #include "screens/piping_window.h"
-#include "screens/scoped_soft_key.h"
 #include "screens/valves_and_fittings_window.h"
 #include "screens/window_looks.h"
 
@@ -22,7 +22,7 @@ constexpr int kWindowCount = 5;
 
 void PipingAndFluidScreen(platform::Console& console, model::CaseRecord& record) {
   entry::SetEntryColours(console);
-  const ScopedSoftKey fittings_key(
+  const platform::ScopedSoftKey fittings_key(
       console, kFittingsKey, "FITTINGS", kFittingsHandlerLocation,
       [&console, &record] { ValvesAndFittingsWindow(console, record); });
 

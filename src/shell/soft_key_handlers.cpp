@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/scoped_soft_key.h"
 #include "shell/error_locations.h"
 #include "shell/maker.h"
 #include "shell/restarts.h"
@@ -68,24 +69,15 @@ void QuitHandler(platform::Console& console) {
   throw RestartProgram{};
 }
 
-void BindSoftKey(platform::Console& console, int key_number, const char* label, int location,
-                 std::function<void()> handler) {
-  console.SetSoftKeyLabel(key_number, label);
-  console.SetSoftKeyHandler(key_number, [&console, location, handler = std::move(handler)] {
-    const int open_before = console.OpenWindowCount();
-    platform::Guarded(console, location, handler);
-    console.CloseWindowsDownTo(open_before);
-  });
-  console.SetSoftKeyTrapping(key_number, true);
-}
-
 void SetUpSoftKeys(platform::Console& console, std::function<void()> print) {
   console.SetColours(7, 1, 1);
-  BindSoftKey(console, 1, "HELP", location::kHelpHandler, [&console] { HelpHandler(console); });
-  BindSoftKey(console, 4, "QUON", location::kMakerInfoHandler,
-              [&console] { MakerInfoHandler(console); });
-  BindSoftKey(console, 7, "PRINT", location::kPrintHandler, std::move(print));
-  BindSoftKey(console, 10, "QUIT", location::kQuitHandler, [&console] { QuitHandler(console); });
+  platform::BindGuardedSoftKey(console, 1, "HELP", location::kHelpHandler,
+                               [&console] { HelpHandler(console); });
+  platform::BindGuardedSoftKey(console, 4, "QUON", location::kMakerInfoHandler,
+                               [&console] { MakerInfoHandler(console); });
+  platform::BindGuardedSoftKey(console, 7, "PRINT", location::kPrintHandler, std::move(print));
+  platform::BindGuardedSoftKey(console, 10, "QUIT", location::kQuitHandler,
+                               [&console] { QuitHandler(console); });
 }
 
 }  // namespace zelvo::shell

@@ -14,11 +14,6 @@ void MakerInfoHandler(platform::Console& console);
 // window and starts the program again (RestartProgram). Never returns.
 [[noreturn]] void QuitHandler(platform::Console& console);
 
-// Binds a soft key to a handler whose failures reach the error window; the
-// windows it leaves open after a failure are closed.
-void BindSoftKey(platform::Console& console, int key_number, const char* label, int location,
-                 std::function<void()> handler);
-
 // Labels and binds F1, F4, F7 and F10; `print` prints the report.
 void SetUpSoftKeys(platform::Console& console, std::function<void()> print);
 

@@ -71,6 +71,24 @@ struct TextCase {
   int beeps;
 };
 
+// Runs each case's keys through `edit` and checks the stored text, the last
+// key, the beeps and the field as it is left.
+template <typename Edit>
+void CheckTextCases(const std::vector<TextCase>& cases, Edit edit) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FieldScreen screen(c.width);
+    screen.Script(c.keys);
+    std::string value = c.initial;
+    std::string last_key;
+    edit(screen, c, value, last_key);
+    EXPECT_EQ(value, c.stored);
+    EXPECT_EQ(last_key, c.last_key);
+    EXPECT_EQ(screen.backend.beeps(), c.beeps);
+    ExpectLeftField(screen, c.stored, c.width);
+  }
+}
+
 TEST(EditTextFieldTest, KeysGiveStoredTextLastKeyAndBeeps) {
   const std::vector<TextCase> cases = {
       {"letters are stored in capitals", 5, 0, "", "a b c Enter", "ABC", "\r", 0},
@@ -96,19 +114,11 @@ TEST(EditTextFieldTest, KeysGiveStoredTextLastKeyAndBeeps) {
       {"a digit field ignores letters and the point", 5, 1, "", "1 a . - 2 Enter", "12", "\r", 0},
       {"a full digit field beeps", 2, 1, "", "1 2 3 Enter", "12", "\r", 1},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    FieldScreen screen(c.width);
-    screen.Script(c.keys);
-    std::string value = c.initial;
-    std::string last_key;
+  CheckTextCases(cases, [](FieldScreen& screen, const TextCase& c, std::string& value,
+                           std::string& last_key) {
     EditTextField(screen.console, ExitKeys(), c.width, kColumn, kRow, "#", value, last_key,
                   c.digits_only);
-    EXPECT_EQ(value, c.stored);
-    EXPECT_EQ(last_key, c.last_key);
-    EXPECT_EQ(screen.backend.beeps(), c.beeps);
-    ExpectLeftField(screen, c.stored, c.width);
-  }
+  });
 }
 
 TEST(EditTextFieldTest, FieldIsHighlightedWithTheCursorBehindTheText) {
@@ -184,18 +194,10 @@ TEST(EditDateFieldTest, TakesDigitsHyphensAndSlashesOnly) {
       {"the eleventh character beeps", 10, 0, "", Times("1", 11) + "Enter", "1111111111", "\r",
        1},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    FieldScreen screen(c.width);
-    screen.Script(c.keys);
-    std::string value = c.initial;
-    std::string last_key;
+  CheckTextCases(cases, [](FieldScreen& screen, const TextCase& c, std::string& value,
+                           std::string& last_key) {
     EditDateField(screen.console, ExitKeys(), c.width, kColumn, kRow, value, last_key);
-    EXPECT_EQ(value, c.stored);
-    EXPECT_EQ(last_key, c.last_key);
-    EXPECT_EQ(screen.backend.beeps(), c.beeps);
-    ExpectLeftField(screen, c.stored, c.width);
-  }
+  });
 }
 
 struct IntegerCase {

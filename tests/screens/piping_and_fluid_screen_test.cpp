@@ -9,6 +9,7 @@
 #include "platform/key.h"
 #include "platform/program_error.h"
 #include "screen_fixture.h"
+#include "support/sample_cases.h"
 
 namespace zelvo::screens {
 namespace {
@@ -29,19 +30,10 @@ class PipingAndFluidScreenTest : public ScreenTest {
 
   // A case the way the pipe lookup leaves it: the typical case, defaults in.
   void FillLastCase() {
+    record = zelvo::testing::DefaultWaterCase();
     record.NominalPipeSize = 4;
-    record.PipeSchedule = 40;
-    record.AbsoluteRoughness = 0.0002;
     record.PipeLength = 500;
-    record.FluidType = "1";
-    record.InletTemperature = 60;
-    record.InletPressure = 14.7;
-    record.Viscosity = 1;
-    record.ViscosityUnits = "1";
-    record.SpecificGravity = 1;
-    record.Density = 62.37;
     record.FlowRate = 250;
-    record.FlowUnits = "1";
   }
 
   bool F2IsLive() {
