@@ -20,12 +20,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/key.h"
-#include "platform/printer_port.h"
-#include "platform/program_error.h"
-#include "platform/window_stack.h"
+#include "platform/console/backend.h"
+#include "platform/console/console.h"
+#include "platform/console/key.h"
+#include "platform/printer/printer_port.h"
+#include "errors/program_error.h"
+#include "platform/console/window_stack.h"
 #include "shell/program.h"
 #include "support/random_keys.h"
 

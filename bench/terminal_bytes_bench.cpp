@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/printer_port.h"
-#include "platform/program_error.h"
-#include "platform/terminal_renderer.h"
+#include "platform/console/backend.h"
+#include "platform/console/console.h"
+#include "platform/printer/printer_port.h"
+#include "errors/program_error.h"
+#include "platform/terminal/terminal_renderer.h"
 #include "shell/program.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/console.h"
-#include "platform/printer_destination.h"
-#include "platform/printer_port.h"
-#include "platform/program_error.h"
-#include "platform/terminal_backend.h"
+#include "platform/console/console.h"
+#include "platform/printer/printer_destination.h"
+#include "platform/printer/printer_port.h"
+#include "errors/program_error.h"
+#include "platform/terminal/terminal_backend.h"
 #include "shell/program.h"
 
 int main() {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/key.h"
+#include "platform/console/console.h"
+#include "platform/console/key.h"
 
 namespace zelvo::entry {
 

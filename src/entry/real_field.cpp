@@ -3,7 +3,7 @@
 #include <string>
 
 #include "entry/field_editor.h"
-#include "platform/number_text.h"
+#include "platform/text/number_text.h"
 
 namespace zelvo::entry {
 namespace {

@@ -9,7 +9,7 @@ namespace zelvo::hydraulics {
 
 // ViscosityConversion, FlowConversion, FlowGeometry, FrictionFactorStep,
 // FittingsEquivalentLengthStep, PressureDropStep. A step that cannot yield a
-// finite value raises CalculationError; the steps before it have written
+// finite value raises ProgramError; the steps before it have written
 // their results.
 void RunCalculationChain(model::CaseRecord& record, const model::Tables& tables);
 

@@ -1,11 +1,11 @@
 #pragma once
 // Arithmetic of the calculation steps that can leave the finite numbers.
-// Each raises CalculationError with the fault's type number and the step's
-// name instead of returning an infinity or NaN.
+// Each raises ProgramError with the fault's type number, naming the step,
+// instead of returning an infinity or NaN.
 
 #include <cmath>
 
-#include "hydraulics/calculation_error.h"
+#include "errors/program_error.h"
 
 namespace zelvo::hydraulics::checked {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "hydraulics/flow_in_user_units.h"
-#include "platform/number_text.h"
-#include "platform/text_screen.h"
+#include "platform/text/number_text.h"
+#include "platform/text/text_screen.h"
 
 namespace zelvo::report {
 namespace {

@@ -5,8 +5,8 @@
 // page 437 box characters.
 
 #include "model/case_record.h"
-#include "platform/console.h"
-#include "platform/printer_port.h"
+#include "platform/console/console.h"
+#include "platform/printer/printer_port.h"
 
 namespace zelvo::report {
 

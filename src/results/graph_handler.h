@@ -3,7 +3,7 @@
 
 #include "model/case_record.h"
 #include "model/tables.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace zelvo::results {
 
@@ -11,8 +11,8 @@ namespace zelvo::results {
 // the soft-key handlers are numbered 2000 + their key.
 inline constexpr int kGraphHandlerLocation = 2006;
 
-// Shows the system curve. A calculation that fails is raised as a
-// ProgramError of its own type, for the soft key's guard to show.
+// Shows the system curve. A calculation that fails raises ProgramError with
+// its own type, for the soft key's guard to show.
 void GraphHandler(platform::Console& console, const model::CaseRecord& record,
                   const model::Tables& tables);
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/graphics_screen.h"
-#include "platform/number_text.h"
-#include "platform/program_error.h"
+#include "platform/graphics/graphics_screen.h"
+#include "platform/text/number_text.h"
+#include "errors/program_error.h"
 
 namespace zelvo::results {
 namespace {
@@ -59,7 +59,7 @@ void PolyLine(GraphicsScreen& screen, const double* x, const double* y, int coun
 void PlotCurve(platform::Console& console, const CurvePoints& points, int point_count, bool grid,
                bool lines, const CurveTitles& titles) {
   if (point_count > kMaxCurvePoints) {
-    throw platform::ProgramError(platform::error_type::kSubscriptOutOfRange,
+    throw ProgramError(error_type::kSubscriptOutOfRange,
                                  "more curve points than the table holds");
   }
   const int n = std::max(point_count, 0);

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "hydraulics/flow_in_user_units.h"
-#include "platform/number_text.h"
-#include "platform/scoped_soft_key.h"
+#include "platform/text/number_text.h"
+#include "platform/console/scoped_soft_key.h"
 #include "results/graph_handler.h"
 #include "results/unit_captions.h"
 

@@ -7,7 +7,7 @@
 
 #include "model/case_record.h"
 #include "model/tables.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace zelvo::results {
 

@@ -4,7 +4,7 @@
 
 #include "model/case_record.h"
 #include "model/tables.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "results/plot_curve.h"
 
 namespace zelvo::results {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "model/case_record.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screens/help_lines.h"
 
 namespace zelvo::screens {

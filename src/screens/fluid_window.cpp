@@ -1,6 +1,6 @@
 #include "screens/fluid_window.h"
 
-#include "platform/number_text.h"
+#include "platform/text/number_text.h"
 #include "screens/message_window.h"
 #include "screens/piping_and_fluid_help.h"
 #include "screens/shown_values.h"

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "model/case_record.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screens/entry_field.h"
 
 namespace zelvo::screens {

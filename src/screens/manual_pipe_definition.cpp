@@ -4,7 +4,7 @@
 #include <string>
 
 #include "hydraulics/manual_pipe_definition.h"
-#include "platform/number_text.h"
+#include "platform/text/number_text.h"
 #include "screens/entry_field.h"
 #include "screens/message_window.h"
 #include "screens/window_looks.h"

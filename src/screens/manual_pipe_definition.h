@@ -3,7 +3,7 @@
 // inside diameter and wall thickness define it.
 
 #include "model/case_record.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screens/lookup_outcome.h"
 
 namespace zelvo::screens {

@@ -4,7 +4,7 @@
 
 #include "model/case_record.h"
 #include "model/tables.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screens/lookup_outcome.h"
 
 namespace zelvo::screens {

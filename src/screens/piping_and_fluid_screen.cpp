@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "entry/field_editor.h"
-#include "platform/number_text.h"
-#include "platform/scoped_soft_key.h"
+#include "platform/text/number_text.h"
+#include "platform/console/scoped_soft_key.h"
 #include "screens/entry_field.h"
 #include "screens/fluid_window.h"
 #include "screens/piping_window.h"

@@ -4,7 +4,7 @@
 // fittings.
 
 #include "model/case_record.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace zelvo::screens {
 

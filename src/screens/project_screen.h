@@ -3,7 +3,7 @@
 // three titles that label the results and the report.
 
 #include "model/case_record.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace zelvo::screens {
 

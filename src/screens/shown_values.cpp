@@ -1,6 +1,6 @@
 #include "screens/shown_values.h"
 
-#include "platform/number_text.h"
+#include "platform/text/number_text.h"
 
 namespace zelvo::screens {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/case_record.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace zelvo::screens {
 

@@ -3,7 +3,7 @@
 // piping and fluid screen.
 
 #include "model/case_record.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace zelvo::screens {
 

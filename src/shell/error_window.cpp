@@ -1,6 +1,6 @@
 #include "shell/error_window.h"
 
-#include "platform/number_text.h"
+#include "platform/text/number_text.h"
 
 namespace zelvo::shell {
 

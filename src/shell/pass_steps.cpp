@@ -1,7 +1,7 @@
 #include "shell/pass_steps.h"
 
 #include "hydraulics/calculation_chain.h"
-#include "hydraulics/calculation_error.h"
+#include "errors/program_error.h"
 #include "report/print_report.h"
 #include "results/show_results.h"
 #include "screens/pipe_size_lookup.h"
@@ -18,7 +18,7 @@ bool RunChain(platform::Console& console, ProgramState& state) {
   try {
     hydraulics::RunCalculationChain(state.record, state.tables);
     return true;
-  } catch (const hydraulics::CalculationError& error) {
+  } catch (const ProgramError& error) {
     console.ReportError(error.type(), location::kCalculationChain);
     return false;
   }

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/console.h"
-#include "platform/printer_port.h"
+#include "platform/console/console.h"
+#include "platform/printer/printer_port.h"
 #include "shell/program.h"
 
 namespace zelvo::shell {

@@ -1,6 +1,6 @@
 #include "shell/program.h"
 
-#include "platform/program_error.h"
+#include "errors/program_error.h"
 #include "shell/error_locations.h"
 #include "shell/error_window.h"
 #include "shell/pass_steps.h"

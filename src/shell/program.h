@@ -7,8 +7,8 @@
 
 #include "model/case_record.h"
 #include "model/tables.h"
-#include "platform/console.h"
-#include "platform/printer_port.h"
+#include "platform/console/console.h"
+#include "platform/printer/printer_port.h"
 
 namespace zelvo::shell {
 

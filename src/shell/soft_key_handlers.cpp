@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/scoped_soft_key.h"
+#include "platform/console/scoped_soft_key.h"
 #include "shell/error_locations.h"
 #include "shell/maker.h"
 #include "shell/restarts.h"

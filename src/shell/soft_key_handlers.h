@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace zelvo::shell {
 

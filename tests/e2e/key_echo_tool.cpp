@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/key.h"
-#include "platform/program_error.h"
-#include "platform/terminal_backend.h"
+#include "platform/console/console.h"
+#include "platform/console/key.h"
+#include "errors/program_error.h"
+#include "platform/terminal/terminal_backend.h"
 
 namespace platform = zelvo::platform;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "entry/field_screen.h"
-#include "platform/window_stack.h"
+#include "platform/console/window_stack.h"
 
 namespace zelvo::entry {
 namespace {

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/scripted_backend.h"
-#include "platform/text_screen.h"
+#include "platform/console/console.h"
+#include "platform/console/scripted_backend.h"
+#include "platform/text/text_screen.h"
 #include "support/screen_reading.h"
 
 namespace zelvo::entry::field_testing {

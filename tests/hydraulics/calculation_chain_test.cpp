@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hydraulics/calculation_error.h"
+#include "errors/program_error.h"
 #include "hydraulics_fixtures.h"
 
 namespace zelvo::hydraulics {
@@ -90,10 +90,10 @@ TEST(CalculationChainTest, NonFiniteResultsAreFailures) {
     c.prepare(record);
     try {
       RunCalculationChain(record, LoadedTables());
-      ADD_FAILURE() << "no CalculationError";
-    } catch (const CalculationError& error) {
+      ADD_FAILURE() << "no ProgramError";
+    } catch (const ProgramError& error) {
       EXPECT_EQ(error.type(), c.type);
-      EXPECT_EQ(error.step(), c.step);
+      EXPECT_TRUE(std::string_view(error.what()).starts_with(c.step)) << error.what();
     }
   }
 }

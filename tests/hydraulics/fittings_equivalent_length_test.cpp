@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "hydraulics/calculation_error.h"
+#include "errors/program_error.h"
 #include "hydraulics_fixtures.h"
 
 namespace zelvo::hydraulics {
@@ -129,8 +129,8 @@ TEST(FittingsEquivalentLengthTest, ZeroFrictionFactorIsADivisionByZero) {
   record.FrictionFactor = 0;
   try {
     FittingsEquivalentLengthStep(record, LoadedTables());
-    FAIL() << "no CalculationError";
-  } catch (const CalculationError& error) {
+    FAIL() << "no ProgramError";
+  } catch (const ProgramError& error) {
     EXPECT_EQ(error.type(), error_type::kDivisionByZero);
   }
 }

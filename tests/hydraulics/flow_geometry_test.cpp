@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hydraulics/calculation_error.h"
+#include "errors/program_error.h"
 #include "hydraulics_fixtures.h"
 
 namespace zelvo::hydraulics {
@@ -38,10 +38,10 @@ TEST(FlowGeometryTest, FailsInsteadOfYieldingAnInfiniteValue) {
     record.KinematicViscosity = 1e-5;
     try {
       FlowGeometry(record);
-      ADD_FAILURE() << "no CalculationError";
-    } catch (const CalculationError& error) {
+      ADD_FAILURE() << "no ProgramError";
+    } catch (const ProgramError& error) {
       EXPECT_EQ(error.type(), c.type);
-      EXPECT_EQ(error.step(), "FlowGeometry");
+      EXPECT_TRUE(std::string_view(error.what()).starts_with("FlowGeometry")) << error.what();
     }
   }
 }

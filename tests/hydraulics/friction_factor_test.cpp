@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "hydraulics/calculation_error.h"
+#include "errors/program_error.h"
 #include "hydraulics_fixtures.h"
 
 namespace zelvo::hydraulics {
@@ -62,10 +62,10 @@ TEST(FrictionFactorTest, FailuresCarryTheirTypeNumber) {
     SCOPED_TRACE(c.name);
     try {
       FrictionFactorFor(c.reynolds, c.inside_diameter_in, c.roughness_ft);
-      ADD_FAILURE() << "no CalculationError";
-    } catch (const CalculationError& error) {
+      ADD_FAILURE() << "no ProgramError";
+    } catch (const ProgramError& error) {
       EXPECT_EQ(error.type(), c.type);
-      EXPECT_EQ(error.step(), "FrictionFactorStep");
+      EXPECT_TRUE(std::string_view(error.what()).starts_with("FrictionFactorStep")) << error.what();
     }
   }
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hydraulics/calculation_error.h"
+#include "errors/program_error.h"
 #include "hydraulics_fixtures.h"
 
 namespace zelvo::hydraulics {
@@ -69,10 +69,10 @@ TEST(ViscosityConversionTest, CentipoiseAtZeroDensityIsADivisionByZero) {
   record.Density = 0;
   try {
     ViscosityConversion(record);
-    FAIL() << "no CalculationError";
-  } catch (const CalculationError& error) {
+    FAIL() << "no ProgramError";
+  } catch (const ProgramError& error) {
     EXPECT_EQ(error.type(), error_type::kDivisionByZero);
-    EXPECT_EQ(error.step(), "ViscosityConversion");
+    EXPECT_TRUE(std::string_view(error.what()).starts_with("ViscosityConversion")) << error.what();
   }
 }
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "model/case_record.h"
-#include "platform/console.h"
-#include "platform/device_destination.h"
-#include "platform/printer_port.h"
-#include "platform/program_error.h"
-#include "platform/scripted_backend.h"
-#include "platform/text_screen.h"
+#include "platform/console/console.h"
+#include "platform/printer/device_destination.h"
+#include "platform/printer/printer_port.h"
+#include "errors/program_error.h"
+#include "platform/console/scripted_backend.h"
+#include "platform/text/text_screen.h"
 #include "support/recording_printer.h"
 #include "support/screen_reading.h"
 
@@ -381,9 +381,9 @@ TEST(PrintReport, PrinterLeftOffShowsOneErrorPerStep) {
   using Errors = std::vector<std::pair<int, int>>;
   {
     PrintFixture fixture;
-    fixture.log.send_fault = platform::error_type::kPrinterTimeOut;
+    fixture.log.send_fault = error_type::kPrinterTimeOut;
     fixture.Print(LiquidCase());
-    const int t = platform::error_type::kPrinterTimeOut;
+    const int t = error_type::kPrinterTimeOut;
     EXPECT_EQ(fixture.errors, (Errors{{t, kPrintSetUpLocation},
                                       {t, kPrintHeaderLocation},
                                       {t, kPrintBodyLocation},
@@ -397,7 +397,7 @@ TEST(PrintReport, PrinterLeftOffShowsOneErrorPerStep) {
     platform::PrinterPort full(std::make_unique<platform::DeviceDestination>("/dev/full"));
     fixture.backend.Press("Enter");
     PrintReport(fixture.console, full, GasCase());
-    const int p = platform::error_type::kPrinterOutOfPaper;
+    const int p = error_type::kPrinterOutOfPaper;
     EXPECT_EQ(fixture.errors, (Errors{{p, kPrintSetUpLocation},
                                       {p, kPrintHeaderLocation},
                                       {p, kPrintBodyLocation},
@@ -406,10 +406,10 @@ TEST(PrintReport, PrinterLeftOffShowsOneErrorPerStep) {
   {
     // Everything went out but the destination reports a failure at the end.
     PrintFixture fixture;
-    fixture.log.finish_fault = platform::error_type::kPrinterFault;
+    fixture.log.finish_fault = error_type::kPrinterFault;
     fixture.Print(LiquidCase());
     EXPECT_EQ(fixture.errors,
-              (Errors{{platform::error_type::kPrinterFault, kPrintFinishLocation}}));
+              (Errors{{error_type::kPrinterFault, kPrintFinishLocation}}));
   }
 }
 
@@ -418,12 +418,12 @@ TEST(PrintReport, PrinterThatComesBackMidwayPrintsTheRemainingSteps) {
   int items = 0;
   fixture.log.on_send = [&] {
     // Off for the set-up and the first item of the header box.
-    fixture.log.send_fault = ++items <= 2 ? platform::error_type::kPrinterTimeOut : 0;
+    fixture.log.send_fault = ++items <= 2 ? error_type::kPrinterTimeOut : 0;
   };
   auto got = fixture.Print(LiquidCase());
   EXPECT_EQ(fixture.errors, (std::vector<std::pair<int, int>>{
-                                {platform::error_type::kPrinterTimeOut, kPrintSetUpLocation},
-                                {platform::error_type::kPrinterTimeOut, kPrintHeaderLocation}}));
+                                {error_type::kPrinterTimeOut, kPrintSetUpLocation},
+                                {error_type::kPrinterTimeOut, kPrintHeaderLocation}}));
   // The body box starts on a fresh line: after the fault the head may stand
   // anywhere.
   ASSERT_EQ(got.size(), 1 + 29 + 1u);

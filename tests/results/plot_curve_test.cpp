@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics_screen.h"
-#include "platform/program_error.h"
-#include "platform/scripted_backend.h"
+#include "platform/graphics/graphics_screen.h"
+#include "errors/program_error.h"
+#include "platform/console/scripted_backend.h"
 
 namespace zelvo::results {
 namespace {
@@ -138,7 +138,7 @@ TEST_F(PlotCurveTest, AllZeroPointsAndTooManyPoints) {
   const GraphicsScreen& screen = Plot(CurvePoints{}, 3);
   EXPECT_EQ(GraphicsText(screen, 22, 75, 3), "1.0") << "a range of 0 is drawn as 1";
   EXPECT_TRUE(screen.Pixel(200, 164));
-  EXPECT_THROW(Plot(CurvePoints{}, kMaxCurvePoints + 1), platform::ProgramError);
+  EXPECT_THROW(Plot(CurvePoints{}, kMaxCurvePoints + 1), ProgramError);
 }
 
 }  // namespace

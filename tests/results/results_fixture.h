@@ -9,8 +9,8 @@
 #include "hydraulics/calculation_chain.h"
 #include "model/case_record.h"
 #include "model/tables.h"
-#include "platform/console.h"
-#include "platform/scripted_backend.h"
+#include "platform/console/console.h"
+#include "platform/console/scripted_backend.h"
 #include "support/sample_cases.h"
 
 namespace zelvo::results::testing {

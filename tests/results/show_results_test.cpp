@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hydraulics/flow_conversion.h"
-#include "platform/program_error.h"
+#include "errors/program_error.h"
 #include "results_fixture.h"
 
 namespace zelvo::results {

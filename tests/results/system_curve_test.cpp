@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/graphics_screen.h"
-#include "platform/program_error.h"
+#include "platform/graphics/graphics_screen.h"
+#include "errors/program_error.h"
 #include "results/graph_handler.h"
 #include "results/show_results.h"
 #include "results_fixture.h"
@@ -118,14 +118,14 @@ TEST(ShowSystemCurve, FailureShowsTheErrorWindowAfterLeavingTheGraphics) {
   };
   const Case cases[] = {
       {"zero bore", true, 11},
-      {"failure while the plot shows", false, platform::error_type::kOverflow},
+      {"failure while the plot shows", false, error_type::kOverflow},
   };
   for (const Case& c : cases) {
     ResultsFixture f;
     model::CaseRecord record = f.WaterCase();
     if (c.fail_in_calculation) record.PipeInsideDiameter = 0;
     f.console.SetSoftKeyHandler(
-        1, [] { throw platform::ProgramError(platform::error_type::kOverflow); });
+        1, [] { throw ProgramError(error_type::kOverflow); });
     f.console.SetSoftKeyTrapping(1, true);
     int type = 0, location = 0;
     bool graphics_at_error = true;

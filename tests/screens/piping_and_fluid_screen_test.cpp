@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/key.h"
-#include "platform/program_error.h"
+#include "platform/console/key.h"
+#include "errors/program_error.h"
 #include "screen_fixture.h"
 #include "support/sample_cases.h"
 
@@ -287,7 +287,7 @@ TEST_F(PipingAndFluidScreenTest, AFailingFittingsWindowReachesTheErrorWindowAndT
   Keys("Down Down").Type("1").Look().Keys("F2").Look().Keys("Esc");
   Run();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], std::make_pair(platform::error_type::kSubscriptOutOfRange, 2002));
+  EXPECT_EQ(errors[0], std::make_pair(error_type::kSubscriptOutOfRange, 2002));
   ASSERT_EQ(sights.size(), 2u);
   EXPECT_TRUE(SameCells(sights[1], sights[0]));
   EXPECT_EQ(sights[1].cursor_column, sights[0].cursor_column);

@@ -13,9 +13,9 @@
 
 #include "model/case_record.h"
 #include "model/tables.h"
-#include "platform/console.h"
-#include "platform/scripted_backend.h"
-#include "platform/text_screen.h"
+#include "platform/console/console.h"
+#include "platform/console/scripted_backend.h"
+#include "platform/text/text_screen.h"
 #include "support/screen_reading.h"
 
 namespace zelvo::screens::testing {

@@ -22,13 +22,13 @@
 
 #include "model/case_record.h"
 #include "model/tables.h"
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/key.h"
-#include "platform/printer_port.h"
-#include "platform/program_error.h"
-#include "platform/window_stack.h"
+#include "platform/console/backend.h"
+#include "platform/console/console.h"
+#include "platform/text/cp437.h"
+#include "platform/console/key.h"
+#include "platform/printer/printer_port.h"
+#include "errors/program_error.h"
+#include "platform/console/window_stack.h"
 #include "shell/pass_steps.h"
 #include "shell/program.h"
 #include "support/random_keys.h"
@@ -219,10 +219,10 @@ class FlakyPrinter : public platform::PrinterDestination {
     const bool glitch = report_number_ % 8 == 4 && items_ == kGlitchItem;
     if (off || glitch) {
       ++faults_;
-      constexpr int kFaults[] = {platform::error_type::kPrinterTimeOut,
-                                 platform::error_type::kPrinterOutOfPaper,
-                                 platform::error_type::kPrinterFault};
-      throw platform::ProgramError(kFaults[(report_number_ / 8) % 3], "printer fault");
+      constexpr int kFaults[] = {error_type::kPrinterTimeOut,
+                                 error_type::kPrinterOutOfPaper,
+                                 error_type::kPrinterFault};
+      throw ProgramError(kFaults[(report_number_ / 8) % 3], "printer fault");
     }
   }
   void Finish() override {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/text_screen.h"
+#include "platform/text/text_screen.h"
 #include "support/program_fixture.h"
 
 namespace zelvo::shell {

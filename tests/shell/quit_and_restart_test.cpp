@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_error.h"
-#include "platform/text_screen.h"
+#include "errors/program_error.h"
+#include "platform/text/text_screen.h"
 #include "support/heap_in_use.h"
 #include "support/program_fixture.h"
 
@@ -99,12 +99,12 @@ TEST(ErrorWindow, ShowsTheTypeOfEachKindOfFailureAndResumes) {
     std::string type_text;
   };
   const std::vector<Case> cases = {
-      {[] { throw platform::ProgramError(6); }, " 6"},
+      {[] { throw ProgramError(6); }, " 6"},
       {[] { throw std::bad_alloc(); }, " 7"},
       {[] { throw std::out_of_range("x"); }, " 9"},
-      {[] { throw platform::ProgramError(11); }, " 11"},
+      {[] { throw ProgramError(11); }, " 11"},
       {[] { throw std::domain_error("log of a negative number"); }, " 5"},
-      {[] { throw platform::ProgramError(24); }, " 24"},
+      {[] { throw ProgramError(24); }, " 24"},
   };
   for (const auto& c : cases) {
     ProgramFixture f;
@@ -131,13 +131,13 @@ TEST(ErrorWindow, ShowsTheTypeOfEachKindOfFailureAndResumes) {
 TEST(ErrorWindow, F4OverTheErrorWindowLeavesItWaiting) {
   ProgramFixture f;
   f.program.SetPassSteps(
-      StepsWithFailingProjectScreen(f, [] { throw platform::ProgramError(11); }));
+      StepsWithFailingProjectScreen(f, [] { throw ProgramError(11); }));
   f.backend.Press({"Enter", "F4"});
   f.Run();
   EXPECT_EQ(f.Text(5, 31, 48), " QUON ENGINEERING ");
   ProgramFixture g;
   g.program.SetPassSteps(
-      StepsWithFailingProjectScreen(g, [] { throw platform::ProgramError(11); }));
+      StepsWithFailingProjectScreen(g, [] { throw ProgramError(11); }));
   g.backend.Press({"Enter", "F4", "a"});
   g.Run();
   EXPECT_EQ(g.Text(6, 12, 31), "An Error of Type  11");

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/program_error.h"
+#include "errors/program_error.h"
 #include "shell/pass_steps.h"
 #include "support/heap_in_use.h"
 #include "support/program_fixture.h"
@@ -70,7 +70,7 @@ std::vector<QuitRoute> QuitRoutes() {
 }
 
 void PrinterOff(ProgramFixture& f) {
-  f.printed.send_fault = platform::error_type::kPrinterOutOfPaper;
+  f.printed.send_fault = error_type::kPrinterOutOfPaper;
 }
 
 TEST(Soak, EveryQuitRouteReachesItsPlace) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/graphics_screen.h"
+#include "platform/graphics/graphics_screen.h"
 
 namespace zelvo::testing {
 

@@ -1,6 +1,6 @@
 #include "support/program_fixture.h"
 
-#include "platform/program_error.h"
+#include "errors/program_error.h"
 
 namespace zelvo::testing {
 

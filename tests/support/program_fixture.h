@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/console.h"
-#include "platform/printer_port.h"
-#include "platform/scripted_backend.h"
+#include "platform/console/console.h"
+#include "platform/printer/printer_port.h"
+#include "platform/console/scripted_backend.h"
 #include "support/recording_printer.h"
 #include "shell/program.h"
 

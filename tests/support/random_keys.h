@@ -9,7 +9,7 @@
 #include <random>
 #include <string_view>
 
-#include "platform/key.h"
+#include "platform/console/key.h"
 
 namespace zelvo::testing {
 

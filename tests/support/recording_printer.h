@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/printer_port.h"
-#include "platform/program_error.h"
+#include "platform/printer/printer_port.h"
+#include "errors/program_error.h"
 
 namespace zelvo::testing {
 
@@ -28,13 +28,13 @@ class RecordingPrinter : public platform::PrinterDestination {
   explicit RecordingPrinter(PrinterLog& log) : log_(log) {}
   void Send(std::string_view bytes) override {
     if (log_.on_send) log_.on_send();
-    if (log_.send_fault != 0) throw platform::ProgramError(log_.send_fault, "printer off");
+    if (log_.send_fault != 0) throw ProgramError(log_.send_fault, "printer off");
     log_.bytes.append(bytes);
     log_.items.emplace_back(bytes);
   }
   void Finish() override {
     ++log_.finished;
-    if (log_.finish_fault != 0) throw platform::ProgramError(log_.finish_fault, "finish");
+    if (log_.finish_fault != 0) throw ProgramError(log_.finish_fault, "finish");
   }
   void Abandon() noexcept override { ++log_.abandoned; }
 

@@ -1,0 +1,77 @@
+#pragma once
+// A stack of framed windows over the text screen: opening one saves the
+// cells beneath it (its shadow included), closing restores them.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/text_screen.h"
+
+namespace zelvo::platform {
+
+inline constexpr int kMaxOpenWindows = 30;
+// The error window must be able to open even when the program has all 30 of
+// its windows open; these extra places are only for it.
+inline constexpr int kWindowsReservedForErrors = 2;
+
+struct WindowSpec {
+  int top = 1;
+  int left = 1;
+  int height = 3;
+  int width = 3;
+  std::uint8_t text_attribute = 0x07;
+  std::uint8_t frame_attribute = 0x07;
+  int frame_style = 1;
+  std::uint8_t shadow_attribute = 0;
+  int shadow_style = 0;
+  int explode = 0;
+};
+
+// The cursor and current colour that the windows move; owned by the console.
+struct TextState {
+  TextScreen screen;
+  std::uint8_t current_attribute = 0x07;
+  int border = 0;
+};
+
+class WindowStack {
+ public:
+  // `explode_step` runs between the steps of an exploding window (to show
+  // the step and pause).
+  WindowStack(TextState& state, std::function<void()> explode_step);
+
+  // Throws ProgramError (subscript out of range) when 30 windows are open;
+  // `for_error` may use the places reserved for the error window.
+  void Open(const WindowSpec& spec, bool for_error = false);
+  void Close();
+  void Print(int row, int column, std::string_view text);
+  void Centre(int row, std::string_view text);
+  void Title(int position, std::uint8_t attribute, std::string_view text);
+  void Clear();
+  void Locate(int row, int column);
+  void Fill(int row, int column, int rows, int columns, std::uint8_t code,
+            std::uint8_t attribute);
+  int Count() const { return static_cast<int>(windows_.size()); }
+  void Reset();
+
+ private:
+  struct Window {
+    WindowSpec spec;
+    int saved_cursor_row;
+    int saved_cursor_column;
+    int saved_top, saved_left, saved_rows, saved_columns;
+    std::vector<Cell> saved;
+  };
+  void DrawBox(int top, int left, int height, int width, const WindowSpec& spec);
+  void DrawShadow(const WindowSpec& spec);
+  void WriteText(int row, int column, std::string_view text, std::uint8_t attribute);
+  int CentreColumn(const WindowSpec& spec, std::string_view text) const;
+
+  TextState& state_;
+  std::function<void()> explode_step_;
+  std::vector<Window> windows_;
+};
+
+}  // namespace zelvo::platform

@@ -1,0 +1,26 @@
+#include "platform/printer/printer_destination.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/printer/command_destination.h"
+#include "platform/printer/device_destination.h"
+#include "platform/printer/report_files_destination.h"
+
+namespace zelvo::platform {
+
+std::unique_ptr<PrinterDestination> PrinterDestinationFor(std::string_view setting) {
+  if (setting.empty()) return std::make_unique<ReportFilesDestination>();
+  if (setting == "lp") {
+    // Raw, so the printer gets the Epson bytes untouched; -s keeps lp quiet.
+    return std::make_unique<CommandDestination>(std::vector<std::string>{"lp", "-s", "-o", "raw"});
+  }
+  return std::make_unique<DeviceDestination>(std::string(setting));
+}
+
+std::unique_ptr<PrinterDestination> PrinterDestinationFromEnvironment() {
+  const char* setting = std::getenv("ZELVO_PRINTER");
+  return PrinterDestinationFor(setting == nullptr ? "" : setting);
+}
+
+}  // namespace zelvo::platform

@@ -1,0 +1,93 @@
+#include "platform/printer/printer_port.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "errors/program_error.h"
+
+namespace zelvo::platform {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+}  // namespace
+
+PrinterPort::PrinterPort(std::unique_ptr<PrinterDestination> destination)
+    : destination_(std::move(destination)) {}
+
+PrinterPort::~PrinterPort() {
+  if (in_report_) destination_->Abandon();
+}
+
+void PrinterPort::BeginReport() {
+  if (in_report_) destination_->Abandon();
+  in_report_ = true;
+  faulted_ = false;
+  line_unknown_ = false;
+  column_ = 1;
+}
+
+void PrinterPort::Send(std::string_view bytes) {
+  try {
+    destination_->Send(bytes);
+    line_unknown_ = false;
+  } catch (const ProgramError&) {
+    // Where the print head stands after a fault nobody knows: the next item
+    // starts a fresh line.
+    faulted_ = true;
+    line_unknown_ = true;
+    column_ = 1;
+    throw;
+  }
+}
+
+std::string PrinterPort::ItemStart() const {
+  return line_unknown_ ? std::string(kLineEnd) : std::string();
+}
+
+void PrinterPort::Text(std::string_view text) {
+  std::string item = ItemStart();
+  const auto room = static_cast<size_t>(kPrinterLineWidth - column_ + 1);
+  if (column_ > 1 && text.size() > room) {
+    item += kLineEnd;
+    column_ = 1;
+  }
+  for (char ch : text) {
+    item.push_back(ch);
+    if (++column_ > kPrinterLineWidth) {
+      item += kLineEnd;
+      column_ = 1;
+    }
+  }
+  Send(item);
+}
+
+void PrinterPort::TabTo(int column) {
+  column = std::clamp(column, 1, kPrinterLineWidth);
+  std::string item = ItemStart();
+  if (column_ > column) {
+    item += kLineEnd;
+    column_ = 1;
+  }
+  item.append(static_cast<size_t>(column - column_), ' ');
+  column_ = column;
+  if (!item.empty()) Send(item);
+}
+
+void PrinterPort::EndLine() {
+  column_ = 1;
+  Send(kLineEnd);
+}
+
+void PrinterPort::EndReport() {
+  if (!in_report_) return;
+  in_report_ = false;
+  if (faulted_) {
+    destination_->Abandon();
+    return;
+  }
+  destination_->Finish();
+}
+
+}  // namespace zelvo::platform

@@ -1,0 +1,69 @@
+#pragma once
+// Turns the bytes a terminal sends into the two-byte key codes of the PC
+// keyboard. Knows the escape sequences xterm, tmux/screen, the Linux console,
+// rxvt and PuTTY send for the function and cursor keys, and takes further key
+// strings (the terminal's own, from terminfo) on top. The clock is injected
+// so that the lone-Esc rule can be tested without waiting.
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console/key.h"
+
+namespace zelvo::platform {
+
+class KeyDecoder {
+ public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  // An Esc with nothing after it is a press of Esc once this long has passed.
+  static constexpr std::chrono::milliseconds kLoneEscTimeout{50};
+  // A sequence cut short (ESC [ 1 and then nothing) is dropped after this
+  // long, so that it cannot swallow the next key typed.
+  static constexpr std::chrono::milliseconds kBrokenSequenceTimeout{250};
+
+  explicit KeyDecoder(Clock clock = [] { return std::chrono::steady_clock::now(); });
+
+  // A key string of this terminal; it wins over the built-in forms. Only
+  // strings that start with Esc and have more after it are taken, so no
+  // terminal description can turn plain typing into cursor keys.
+  void AddKeyString(std::string_view bytes, Key key);
+
+  // Bytes as read from the terminal, in any pieces.
+  void Feed(std::string_view bytes);
+
+  // The next key the bytes so far make, if any. Pending bytes that have
+  // waited past their timeout are settled here.
+  std::optional<Key> Next();
+
+  // How long until pending bytes time out: the longest a reader may wait for
+  // more input before calling Next again. Empty when nothing is pending.
+  std::optional<std::chrono::milliseconds> TimeUntilDeadline() const;
+
+ private:
+  struct KeyString {
+    std::string bytes;
+    Key key;
+  };
+  enum class Outcome { kKey, kDrop, kIncomplete };
+  struct Step {
+    Outcome outcome;
+    std::size_t length = 0;
+    Key key{};
+  };
+
+  Step Decode(std::string_view pending) const;
+  std::optional<std::chrono::milliseconds> PendingTimeout() const;
+
+  Clock clock_;
+  std::vector<KeyString> key_strings_;
+  std::string pending_;
+  std::chrono::steady_clock::time_point last_input_{};
+};
+
+}  // namespace zelvo::platform

@@ -1,0 +1,354 @@
+#include "platform/terminal/terminal_backend.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <string>
+
+#include "errors/program_error.h"
+#include "platform/terminal/terminfo_keys.h"
+
+namespace zelvo::platform {
+namespace {
+
+constexpr int kInputFd = STDIN_FILENO;
+constexpr int kOutputFd = STDOUT_FILENO;
+
+// Alternate screen and autowrap off; then, where the terminal takes it, the
+// underline cursor of the PC screen.
+constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?7l";
+constexpr std::string_view kUnderlineCursor = "\x1b[3 q";
+// Cleared first, so that a terminal without an alternate screen is left
+// blank rather than holding the program's last screen.
+constexpr std::string_view kLeaveScreen = "\x1b[0m\x1b[H\x1b[2J\x1b[?25h\x1b[?7h\x1b[?1049l";
+constexpr std::string_view kDefaultCursor = "\x1b[0 q";
+
+// Everything the signal handlers touch, set up before they are installed
+// and left alone afterwards except for the flags.
+struct TerminalState {
+  termios saved{};
+  termios raw{};
+  std::array<char, 96> enter{};
+  size_t enter_length = 0;
+  std::array<char, 96> leave{};
+  size_t leave_length = 0;
+  int wake_read = -1;
+  int wake_write = -1;
+  volatile std::sig_atomic_t restored = 1;
+  volatile std::sig_atomic_t resized = 0;
+  volatile std::sig_atomic_t continued = 0;
+};
+
+TerminalState state;
+bool active = false;
+std::terminate_handler previous_terminate = nullptr;
+
+constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::array kOtherSignals = {SIGWINCH, SIGTSTP, SIGCONT};
+std::array<struct sigaction, 64> previous_actions{};
+
+// Async-signal-safe from here to the handlers' end.
+void WriteAll(int fd, const char* bytes, size_t length) {
+  while (length > 0) {
+    const ssize_t written = write(fd, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes += written;
+    length -= static_cast<size_t>(written);
+  }
+}
+
+void Wake() {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t ignored = write(state.wake_write, &byte, 1);
+}
+
+// Empties the wake pipe; the flags say what the signals were.
+void DrainWakes() {
+  char drained[64];
+  while (read(state.wake_read, drained, sizeof drained) > 0) {
+  }
+}
+
+void RestoreTerminal(int when) {
+  if (state.restored) return;
+  state.restored = 1;
+  WriteAll(kOutputFd, state.leave.data(), state.leave_length);
+  tcsetattr(kInputFd, when, &state.saved);
+}
+
+void TakeTerminal() {
+  tcsetattr(kInputFd, TCSANOW, &state.raw);
+  WriteAll(kOutputFd, state.enter.data(), state.enter_length);
+  state.restored = 0;
+}
+
+void OnEndingSignal(int signal_number) {
+  RestoreTerminal(TCSANOW);
+  _exit(128 + signal_number);
+}
+
+void OnCrashSignal(int signal_number) {
+  const int saved_errno = errno;
+  RestoreTerminal(TCSANOW);
+  // Whatever handled it before (the default, a sanitizer) takes it from here.
+  sigaction(signal_number, &previous_actions[static_cast<size_t>(signal_number)], nullptr);
+  raise(signal_number);
+  errno = saved_errno;
+}
+
+void OnOtherSignal(int signal_number) {
+  const int saved_errno = errno;
+  if (signal_number == SIGWINCH) {
+    state.resized = 1;
+  } else if (signal_number == SIGTSTP) {
+    RestoreTerminal(TCSANOW);
+    kill(getpid(), SIGSTOP);
+  } else if (signal_number == SIGCONT) {
+    // The shell may have changed the terminal while we were stopped.
+    TakeTerminal();
+    state.continued = 1;
+  }
+  Wake();
+  errno = saved_errno;
+}
+
+// std::exit skips the destructors of objects on the stack.
+void OnExit() {
+  RestoreTerminal(TCSAFLUSH);
+}
+
+void OnTerminate() {
+  RestoreTerminal(TCSANOW);
+  if (previous_terminate != nullptr) previous_terminate();
+  std::abort();
+}
+
+void Install(int signal_number, void (*handler)(int)) {
+  auto& previous = previous_actions[static_cast<size_t>(signal_number)];
+  sigaction(signal_number, nullptr, &previous);
+  // An ending signal ignored by whoever started us (nohup) stays ignored.
+  if (previous.sa_handler == SIG_IGN && handler == OnEndingSignal) return;
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  // Resize and continue must not change the terminal under an ending one.
+  for (int blocked : kEndingSignals) sigaddset(&action.sa_mask, blocked);
+  for (int blocked : kOtherSignals) sigaddset(&action.sa_mask, blocked);
+  sigaction(signal_number, &action, nullptr);
+}
+
+void Uninstall(int signal_number) {
+  sigaction(signal_number, &previous_actions[static_cast<size_t>(signal_number)], nullptr);
+}
+
+size_t CopyInto(std::array<char, 96>& target, std::string_view first, std::string_view second) {
+  std::memcpy(target.data(), first.data(), first.size());
+  std::memcpy(target.data() + first.size(), second.data(), second.size());
+  return first.size() + second.size();
+}
+
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
+std::string_view LocaleCharsetName() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    if (!Environment(name).empty()) return Environment(name);
+  }
+  return {};
+}
+
+termios RawMode(termios mode) {
+  mode.c_iflag &=
+      ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  mode.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  mode.c_cflag |= CS8;
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  return mode;
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend() {
+  if (!isatty(kInputFd) || !isatty(kOutputFd)) {
+    throw TerminalUnavailable(
+        "not started on a terminal (standard input and output must both be one)");
+  }
+  if (active) throw std::logic_error("the terminal is taken over once only");
+  termios saved{};
+  if (tcgetattr(kInputFd, &saved) != 0) {
+    throw TerminalUnavailable(std::string("cannot set up the terminal: ") + std::strerror(errno));
+  }
+  const std::string_view term = Environment("TERM");
+  // The Linux console reads a cursor-shape sequence as text.
+  const bool shapes_cursor = !term.starts_with("linux");
+  look_ = LookFor(term, LocaleCharsetName());
+  for (const auto& key_string : TerminfoKeyStrings(kOutputFd)) {
+    decoder_.AddKeyString(key_string.bytes, key_string.key);
+  }
+  int wake[2];
+  if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+    throw TerminalUnavailable(std::string("cannot set up the terminal: ") + std::strerror(errno));
+  }
+
+  state.saved = saved;
+  state.raw = RawMode(saved);
+  state.enter_length =
+      CopyInto(state.enter, kEnterScreen, shapes_cursor ? kUnderlineCursor : std::string_view());
+  state.leave_length =
+      CopyInto(state.leave, shapes_cursor ? kDefaultCursor : std::string_view(), kLeaveScreen);
+  state.wake_read = wake[0];
+  state.wake_write = wake[1];
+  state.resized = 0;
+  state.continued = 0;
+  active = true;
+
+  for (int signal_number : kEndingSignals) Install(signal_number, OnEndingSignal);
+  for (int signal_number : kCrashSignals) Install(signal_number, OnCrashSignal);
+  for (int signal_number : kOtherSignals) Install(signal_number, OnOtherSignal);
+  previous_terminate = std::set_terminate(OnTerminate);
+  static const bool exit_hook = std::atexit(OnExit) == 0;
+  (void)exit_hook;
+
+  TakeTerminal();
+  FitToSize();
+}
+
+TerminalBackend::~TerminalBackend() {
+  // Held back until the handlers are gone: a SIGCONT now would take the
+  // terminal again, and a SIGTERM is better served by the default action
+  // once the terminal is back.
+  sigset_t held, before;
+  sigemptyset(&held);
+  for (int signal_number : kEndingSignals) sigaddset(&held, signal_number);
+  for (int signal_number : kOtherSignals) sigaddset(&held, signal_number);
+  sigprocmask(SIG_BLOCK, &held, &before);
+  // Keys typed but not read do not spill into the shell.
+  RestoreTerminal(TCSAFLUSH);
+  std::set_terminate(previous_terminate);
+  for (int signal_number : kOtherSignals) Uninstall(signal_number);
+  for (int signal_number : kCrashSignals) Uninstall(signal_number);
+  for (int signal_number : kEndingSignals) Uninstall(signal_number);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  close(state.wake_read);
+  close(state.wake_write);
+  state.wake_read = state.wake_write = -1;
+  active = false;
+}
+
+void TerminalBackend::Write(std::string_view bytes) {
+  while (!bytes.empty() && !output_broken_) {
+    const ssize_t written = write(kOutputFd, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<size_t>(written));
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else if (written < 0 && errno == EAGAIN) {
+      pollfd ready{kOutputFd, POLLOUT, 0};
+      poll(&ready, 1, -1);
+    } else {
+      // The terminal is gone; the next key wait finds out and ends the
+      // program.
+      output_broken_ = true;
+    }
+  }
+}
+
+void TerminalBackend::FitToSize() {
+  winsize size{};
+  const bool known = ioctl(kOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
+  too_small_ = known && (size.ws_col < kScreenColumns || size.ws_row < kScreenRows);
+  renderer_.Invalidate();
+  if (too_small_) {
+    Write(TooSmallNotice(size.ws_col, size.ws_row));
+  } else {
+    Write(renderer_.Render(shown_, look_));
+  }
+}
+
+void TerminalBackend::HandleSignals() {
+  if (!state.resized && !state.continued) return;
+  state.resized = 0;
+  state.continued = 0;
+  FitToSize();
+}
+
+void TerminalBackend::Present(const TextScreen& text, const GraphicsScreen* graphics) {
+  HandleSignals();
+  shown_ = ComposeScreen(text, graphics, look_);
+  if (!too_small_) Write(renderer_.Render(shown_, look_));
+}
+
+Key TerminalBackend::WaitKey() {
+  for (;;) {
+    if (input_closed_) throw InputClosed{};
+    HandleSignals();
+    if (auto key = decoder_.Next()) return *key;
+    int timeout_ms = -1;
+    if (auto wait = decoder_.TimeUntilDeadline()) timeout_ms = static_cast<int>(wait->count());
+
+    std::array<pollfd, 2> ready = {pollfd{kInputFd, POLLIN, 0}, pollfd{state.wake_read, POLLIN, 0}};
+    const int count = poll(ready.data(), ready.size(), timeout_ms);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      input_closed_ = true;
+      continue;
+    }
+    if (ready[1].revents != 0) DrainWakes();
+    if (ready[0].revents == 0) continue;
+    if ((ready[0].revents & POLLNVAL) != 0) {
+      input_closed_ = true;
+      continue;
+    }
+    char bytes[512];
+    const ssize_t got = read(kInputFd, bytes, sizeof bytes);
+    if (got > 0) {
+      decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)));
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      // End of input, or EIO once the terminal has hung up.
+      input_closed_ = true;
+    }
+  }
+}
+
+void TerminalBackend::Beep() {
+  Write("\a");
+}
+
+void TerminalBackend::Pause(int pause_ms) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(pause_ms);
+  for (;;) {
+    HandleSignals();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return;
+    pollfd wake{state.wake_read, POLLIN, 0};
+    if (poll(&wake, 1, static_cast<int>(left)) > 0) DrainWakes();
+  }
+}
+
+CalendarDate TerminalBackend::Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace zelvo::platform

@@ -1,0 +1,59 @@
+#pragma once
+// The real program's screen and keyboard: the terminal on standard input
+// and output, in raw mode, drawn with ANSI sequences. While one is alive the
+// terminal shows the alternate screen with autowrap off; it is put back as it
+// was on every way out: destruction, an exception nobody catches, a crash,
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT (these end the program with status
+// 128 + the signal's number). SIGTSTP suspends with the terminal restored and
+// SIGCONT takes it over again. A resize redraws; a terminal smaller than
+// 80x25 shows a notice until it is large enough again.
+
+#include <stdexcept>
+
+#include "platform/console/backend.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_renderer.h"
+
+namespace zelvo::platform {
+
+// The program was not started on a terminal; what() is one line for stderr.
+class TerminalUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TerminalBackend : public Backend {
+ public:
+  // Takes over the terminal on standard input and output. Throws
+  // TerminalUnavailable when either is not a terminal. One at a time.
+  TerminalBackend();
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  // Draws what changed at once: every Present reaches the terminal before
+  // the program waits for a key or pauses.
+  void Present(const TextScreen& text, const GraphicsScreen* graphics) override;
+  // Throws InputClosed once the terminal is gone (end of input or an error
+  // reading it); every later call throws it again.
+  Key WaitKey() override;
+  void Beep() override;
+  void Pause(int pause_ms) override;
+  CalendarDate Today() override;
+
+ private:
+  void Write(std::string_view bytes);
+  // Acts on a resize or a continue that a signal reported.
+  void HandleSignals();
+  void FitToSize();
+
+  TerminalLook look_;
+  KeyDecoder decoder_;
+  TerminalRenderer renderer_;
+  ShownScreen shown_;
+  bool too_small_ = false;
+  bool input_closed_ = false;
+  bool output_broken_ = false;
+};
+
+}  // namespace zelvo::platform

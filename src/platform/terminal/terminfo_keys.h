@@ -1,0 +1,21 @@
+#pragma once
+// The key strings the terminal itself says it sends, from its terminfo
+// entry, for the keys the program uses.
+
+#include <string>
+#include <vector>
+
+#include "platform/console/key.h"
+
+namespace zelvo::platform {
+
+struct TerminalKeyString {
+  std::string bytes;
+  Key key;
+};
+
+// For the terminal named by TERM on `fd`. Empty when TERM is unset or has no
+// terminfo entry: the built-in forms cover the common terminals anyway.
+std::vector<TerminalKeyString> TerminfoKeyStrings(int fd);
+
+}  // namespace zelvo::platform

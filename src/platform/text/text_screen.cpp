@@ -1,0 +1,15 @@
+#include "platform/text/text_screen.h"
+
+namespace zelvo::platform {
+
+Cell TextScreen::At(int row, int column) const {
+  if (!OnScreen(row, column)) return Cell{};
+  return cells_[(row - 1) * kScreenColumns + (column - 1)];
+}
+
+void TextScreen::Put(int row, int column, Cell cell) {
+  if (!OnScreen(row, column)) return;
+  cells_[(row - 1) * kScreenColumns + (column - 1)] = cell;
+}
+
+}  // namespace zelvo::platform

@@ -1,0 +1,163 @@
+#include "platform/console/window_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "errors/program_error.h"
+
+namespace zelvo::platform {
+namespace {
+
+class WindowStackTest : public ::testing::Test {
+ protected:
+  WindowStackTest() : windows(state, [this] { ++explode_steps; }) {
+    // A recognisable screen underneath: every cell differs.
+    for (int row = 1; row <= kScreenRows; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        state.screen.Put(row, column, Cell{static_cast<std::uint8_t>('A' + (row + column) % 26),
+                                           static_cast<std::uint8_t>(row * 3 + column)});
+      }
+    }
+  }
+  std::string Text(int row, int first, int last) const {
+    std::string text;
+    for (int column = first; column <= last; ++column) {
+      text.push_back(static_cast<char>(state.screen.At(row, column).code));
+    }
+    return text;
+  }
+
+  TextState state;
+  int explode_steps = 0;
+  WindowStack windows;
+};
+
+TEST_F(WindowStackTest, NestedOpenAndCloseRestoreTheScreenExactly) {
+  state.screen.cursor_row = 3;
+  state.screen.cursor_column = 7;
+  const TextScreen before = state.screen;
+  windows.Open({5, 10, 10, 60, 0x17, 0x47, 2, 0x08, 5, 0});
+  const TextScreen after_first = state.screen;
+  windows.Open({8, 3, 12, 40, 0x30, 0x30, 1, 0x08, 1, 1});
+  windows.Open({1, 1, 25, 80, 0x07, 0x07, 3, 0, 0, 0});
+  EXPECT_EQ(windows.Count(), 3);
+  windows.Close();
+  windows.Close();
+  EXPECT_EQ(state.screen, after_first);
+  EXPECT_EQ(state.current_attribute, 0x17);
+  windows.Close();
+  EXPECT_EQ(state.screen, before);  // the cursor is back where it was too
+  EXPECT_EQ(state.current_attribute, 0);  // black on black with none left
+  windows.Close();                        // closing with none open does nothing
+  EXPECT_EQ(state.screen, before);
+}
+
+TEST_F(WindowStackTest, FramesOfEveryStyle) {
+  struct Case {
+    int style;
+    std::vector<std::uint8_t> corners_and_edges;  // tl tr bl br vertical horizontal
+  };
+  const std::vector<Case> cases = {
+      {1, {218, 191, 192, 217, 179, 196}}, {2, {201, 187, 200, 188, 186, 205}},
+      {3, {213, 184, 212, 190, 179, 205}}, {4, {214, 183, 211, 189, 186, 196}},
+      {5, {219, 219, 219, 219, 219, 219}},
+  };
+  for (const auto& c : cases) {
+    windows.Open({4, 6, 5, 10, 0x1F, 0x4E, c.style, 0, 0, 0});
+    const auto& e = c.corners_and_edges;
+    EXPECT_EQ(state.screen.At(4, 6).code, e[0]) << c.style;
+    EXPECT_EQ(state.screen.At(4, 15).code, e[1]) << c.style;
+    EXPECT_EQ(state.screen.At(8, 6).code, e[2]) << c.style;
+    EXPECT_EQ(state.screen.At(8, 15).code, e[3]) << c.style;
+    EXPECT_EQ(state.screen.At(6, 6).code, e[4]) << c.style;
+    EXPECT_EQ(state.screen.At(6, 15).code, e[4]) << c.style;
+    EXPECT_EQ(state.screen.At(4, 10).code, e[5]) << c.style;
+    EXPECT_EQ(state.screen.At(8, 10).code, e[5]) << c.style;
+    EXPECT_EQ(state.screen.At(4, 6).attribute, 0x4E) << c.style;
+    EXPECT_EQ(state.screen.At(6, 10), (Cell{' ', 0x1F})) << c.style;
+    EXPECT_EQ(state.screen.cursor_row, 5);
+    EXPECT_EQ(state.screen.cursor_column, 7);
+    windows.Close();
+  }
+}
+
+TEST_F(WindowStackTest, ShadowsCoverTheLowerLeft) {
+  const Cell under = state.screen.At(9, 4);
+  windows.Open({5, 5, 5, 10, 0x17, 0x17, 1, 0x08, 1, 0});
+  // Style 1 recolours and keeps the characters: columns left-2, left-1 from
+  // row top+1 to top+height, and row top+height from left-2 for width cells.
+  EXPECT_EQ(state.screen.At(9, 4), (Cell{under.code, 0x08}));
+  EXPECT_EQ(state.screen.At(6, 3).attribute, 0x08);
+  EXPECT_NE(state.screen.At(5, 3).attribute, 0x08);
+  EXPECT_EQ(state.screen.At(10, 3).attribute, 0x08);
+  EXPECT_EQ(state.screen.At(10, 12).attribute, 0x08);
+  EXPECT_NE(state.screen.At(10, 13).attribute, 0x08);
+  windows.Close();
+  windows.Open({5, 5, 5, 10, 0x17, 0x17, 1, 0x08, 5, 0});
+  EXPECT_EQ(state.screen.At(9, 4), (Cell{176, 0x08}));
+  windows.Close();
+  EXPECT_EQ(state.screen.At(9, 4), under);
+}
+
+TEST_F(WindowStackTest, TitlesAndCentredTextPositions) {
+  windows.Open({5, 1, 10, 50, 0x17, 0x17, 2, 0, 0, 0});
+  windows.Title(1, 0x1F, "ab");
+  windows.Title(2, 0x1F, " Project Information ");
+  windows.Title(3, 0x1F, "cd");
+  windows.Title(4, 0x1F, "ef");
+  windows.Title(5, 0x9F, " Hit [ESC] to Continue ");
+  windows.Title(6, 0x1F, "gh");
+  EXPECT_EQ(Text(5, 3, 4), "ab");
+  EXPECT_EQ(Text(5, 16, 36), " Project Information ");
+  EXPECT_EQ(Text(5, 47, 48), "cd");
+  EXPECT_EQ(Text(14, 3, 4), "ef");
+  EXPECT_EQ(Text(14, 15, 37), " Hit [ESC] to Continue ");
+  EXPECT_EQ(state.screen.At(14, 15).attribute, 0x9F);
+  EXPECT_EQ(Text(14, 47, 48), "gh");
+  // Centre: left + width/2 - length/2, each half truncated.
+  windows.Centre(2, "abc");   // 1 + 25 - 1
+  windows.Centre(3, "abcd");  // 1 + 25 - 2
+  EXPECT_EQ(Text(7, 25, 27), "abc");
+  EXPECT_EQ(Text(8, 24, 27), "abcd");
+  windows.Print(1, 2, "Company");
+  EXPECT_EQ(Text(6, 3, 9), "Company");
+  EXPECT_EQ(state.screen.At(6, 3).attribute, 0x17);
+  windows.Locate(2, 40);
+  EXPECT_EQ(state.screen.cursor_row, 7);
+  EXPECT_EQ(state.screen.cursor_column, 41);
+  windows.Clear();
+  EXPECT_EQ(Text(6, 2, 49), std::string(48, ' '));
+  EXPECT_EQ(state.screen.At(5, 16).code, ' ');  // the frame's title stays
+  EXPECT_EQ(Text(5, 17, 23), "Project");
+}
+
+TEST_F(WindowStackTest, ExplodeGrowsInStepsAndEndsAsTheWholeWindow) {
+  windows.Open({5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 1});
+  EXPECT_GT(explode_steps, 3);
+  TextState plain_state = state;
+  WindowStack plain(plain_state, nullptr);
+  // The finished window is the same as one drawn at once.
+  windows.Close();
+  plain_state = state;
+  windows.Open({5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 1});
+  plain.Open({5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 0});
+  EXPECT_EQ(state.screen, plain_state.screen);
+}
+
+TEST_F(WindowStackTest, ThirtyWindowsAtMostThenAFailure) {
+  for (int i = 0; i < kMaxOpenWindows; ++i) windows.Open({2, 3, 4, 5, 0x17, 0x17, 1, 0, 0, 0});
+  try {
+    windows.Open({2, 3, 4, 5, 0x17, 0x17, 1, 0, 0, 0});
+    FAIL() << "the 31st window opened";
+  } catch (const ProgramError& error) {
+    EXPECT_EQ(error.type(), error_type::kSubscriptOutOfRange);
+  }
+  EXPECT_EQ(windows.Count(), kMaxOpenWindows);
+  windows.Open({2, 3, 4, 5, 0x17, 0x17, 1, 0, 0, 0}, /*for_error=*/true);
+  EXPECT_EQ(windows.Count(), kMaxOpenWindows + 1);
+}
+
+}  // namespace
+}  // namespace zelvo::platform

@@ -1,0 +1,192 @@
+#include "platform/terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace zelvo::platform {
+namespace {
+
+using std::chrono::milliseconds;
+
+struct FakeClock {
+  std::chrono::steady_clock::time_point now{};
+  KeyDecoder::Clock AsClock() {
+    return [this] { return now; };
+  }
+};
+
+// All keys the decoder gives for `bytes` right away, as names.
+std::string DecodeNames(KeyDecoder& decoder, std::string_view bytes) {
+  decoder.Feed(bytes);
+  std::string names;
+  while (auto key = decoder.Next()) {
+    if (!names.empty()) names += ' ';
+    names += KeyName(*key);
+  }
+  return names;
+}
+
+struct Case {
+  std::string bytes;
+  std::string keys;
+};
+
+void ExpectDecodes(const std::vector<Case>& cases) {
+  for (const auto& c : cases) {
+    FakeClock clock;
+    KeyDecoder decoder(clock.AsClock());
+    EXPECT_EQ(DecodeNames(decoder, c.bytes), c.keys)
+        << "bytes: " << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(KeyDecoderTest, FunctionKeysInEveryTerminalForm) {
+  ExpectDecodes({
+      // xterm and tmux: SS3 for F1-F4, CSI n ~ for F5-F10.
+      {"\x1bOP\x1bOQ\x1bOR\x1bOS", "F1 F2 F3 F4"},
+      {"\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", "F5 F6 F7 F8 F9 F10"},
+      // rxvt and PuTTY.
+      {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~", "F1 F2 F3 F4"},
+      // Linux console.
+      {"\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", "F1 F2 F3 F4 F5"},
+      // Modified forms keep the key.
+      {"\x1b[1;2P\x1bO2Q\x1b[15;5~\x1b[21^\x1b[17$\x1b[18@", "F1 F2 F5 F10 F6 F7"},
+  });
+}
+
+TEST(KeyDecoderTest, CursorAndEditingKeysInEveryTerminalForm) {
+  ExpectDecodes({
+      {"\x1b[A\x1b[B\x1b[C\x1b[D", "Up Down Right Left"},
+      {"\x1bOA\x1bOB\x1bOC\x1bOD", "Up Down Right Left"},
+      {"\x1b[1;5A\x1b[1;2B\x1b[a\x1bOd", "Up Down Up Left"},
+      {"\x1b[H\x1b[F\x1bOH\x1bOF", "Home End Home End"},
+      {"\x1b[1~\x1b[4~\x1b[7~\x1b[8~", "Home End Home End"},
+      {"\x1b[2~\x1b[3~\x1b[5~\x1b[6~", "Ins Del PgUp PgDn"},
+      {"\x1b[3;5~\x1b[2$", "Del Ins"},
+      // Keypad in application mode.
+      {"\x1bOM\x1bOq\x1bOn", "Enter 1 ."},
+  });
+}
+
+TEST(KeyDecoderTest, PlainBytes) {
+  ExpectDecodes({
+      {"aZ9 .", "a Z 9 Space ."},
+      {"\x7f\x08", "Backspace Backspace"},
+      {"\r\n", "Enter Enter"},
+      {"\t\x03", "Tab Code3"},
+      {std::string("\0x", 2), "x"},
+  });
+}
+
+TEST(KeyDecoderTest, UnknownSequencesAreDroppedWhole) {
+  ExpectDecodes({
+      {"\x1b[99~x", "x"},
+      {"\x1b[24~\x1b[Zx", "x"},   // F12, Shift-Tab
+      {"\x1b[<0;10;5Mx", "x"},    // mouse report
+      {"\x1b[?1;2cx", "x"},       // device attributes
+      {"\x1b[I\x1b[Ox", "x"},     // focus in and out
+      {"\x1bxy", "y"},            // Alt-x
+      {"\x1b[[Zq", "q"},          // not a Linux console key
+      {"\x1b[12\rx", "Enter x"},  // broken off by a control byte
+      {"\x1b\x1b[A", "Esc Up"},   // Esc, then a key
+      {"\x1bO\x1b[B", "Down"},    // broken SS3, then a key
+      {"\x1b[" + std::string(40, '1') + "~x", "x"},
+  });
+}
+
+TEST(KeyDecoderTest, Utf8MapsToCodePage437OrIsDropped) {
+  ExpectDecodes({
+      {"\xc3\xa4\xc3\xb6\xc3\xbc", "Code132 Code148 Code129"},  // ä ö ü
+      {"\xc3\xa9\xc3\xb1\xc3\xa5\xc3\xa7", "Code130 Code164 Code134 Code135"},
+      {"\xe2\x94\x80", "Code196"},  // box drawing line
+      {"\xe2\x82\xac"
+       "a",
+       "a"},  // euro sign: not in 437
+      {"\xe2\x86\x90"
+       "a",
+       "a"},  // arrow: 437 has it at 27 (Esc)
+      {"\xe2\x99\xa5"
+       "a",
+       "a"},  // heart: at 3
+      {"\xff\xfe\x80\xbf"
+       "a",
+       "a"},           // never valid
+      {"\xc3(", "("},  // lead without continuation
+      {"\xc0\xaf\xe0\x80\xaf"
+       "a",
+       "a"},  // overlong forms
+      {"\xed\xa0\x80"
+       "a",
+       "a"},  // surrogate
+      {"\xf4\x90\x80\x80"
+       "a",
+       "a"},  // past U+10FFFF
+  });
+}
+
+TEST(KeyDecoderTest, LoneEscIsReportedAfterItsTimeout) {
+  FakeClock clock;
+  KeyDecoder decoder(clock.AsClock());
+  EXPECT_EQ(decoder.TimeUntilDeadline(), std::nullopt);
+  EXPECT_EQ(DecodeNames(decoder, "\x1b"), "");
+  ASSERT_TRUE(decoder.TimeUntilDeadline().has_value());
+  EXPECT_GE(*decoder.TimeUntilDeadline(), milliseconds{50});
+  EXPECT_LE(*decoder.TimeUntilDeadline(), milliseconds{51});
+
+  clock.now += milliseconds{49};
+  EXPECT_EQ(decoder.Next(), std::nullopt);
+  clock.now += milliseconds{1};
+  EXPECT_EQ(decoder.Next(), Char(keys::kEsc));
+  EXPECT_EQ(decoder.Next(), std::nullopt);
+  EXPECT_EQ(decoder.TimeUntilDeadline(), std::nullopt);
+}
+
+TEST(KeyDecoderTest, SequenceSplitAcrossReadsIsOneKey) {
+  FakeClock clock;
+  KeyDecoder decoder(clock.AsClock());
+  std::string names;
+  for (char byte : std::string("\x1b[21~\x1bOP\xc3\xa4")) {
+    clock.now += milliseconds{20};  // each piece well within the timeouts
+    names += DecodeNames(decoder, std::string(1, byte));
+  }
+  EXPECT_EQ(names, "F10F1Code132");
+}
+
+TEST(KeyDecoderTest, BrokenSequenceTimesOutWithoutSwallowingTheNextKey) {
+  FakeClock clock;
+  KeyDecoder decoder(clock.AsClock());
+  EXPECT_EQ(DecodeNames(decoder, "\x1b[1"), "");
+  clock.now += milliseconds{60};
+  EXPECT_EQ(decoder.Next(), std::nullopt) << "a started sequence is not a lone Esc";
+  clock.now += KeyDecoder::kBrokenSequenceTimeout;
+  EXPECT_EQ(decoder.Next(), std::nullopt);
+  EXPECT_EQ(decoder.TimeUntilDeadline(), std::nullopt);
+  EXPECT_EQ(DecodeNames(decoder, "A"), "A");
+
+  EXPECT_EQ(DecodeNames(decoder, "\xe2\x94"), "");
+  clock.now += KeyDecoder::kBrokenSequenceTimeout;
+  EXPECT_EQ(DecodeNames(decoder, ""), "");
+  EXPECT_EQ(DecodeNames(decoder, "\x80q"), "q");
+}
+
+TEST(KeyDecoderTest, TerminalKeyStringsSupplementTheBuiltInForms) {
+  FakeClock clock;
+  KeyDecoder decoder(clock.AsClock());
+  decoder.AddKeyString("\x1b[[[1", FunctionKey(2));
+  decoder.AddKeyString("\x1bOw", FunctionKey(9));     // keypad 7 otherwise
+  decoder.AddKeyString("\n", Extended(keys::kDown));  // some old terminals; never taken
+  decoder.AddKeyString("\x1b", Extended(keys::kUp));
+
+  EXPECT_EQ(DecodeNames(decoder, "\x1b[[["), "") << "a prefix of a key string waits";
+  EXPECT_EQ(DecodeNames(decoder, "1"), "F2");
+  EXPECT_EQ(DecodeNames(decoder, "\x1bOw\n\x1b[A"), "F9 Enter Up");
+  EXPECT_EQ(DecodeNames(decoder, "\x1b"), "");
+  clock.now += milliseconds{50};
+  EXPECT_EQ(decoder.Next(), Char(keys::kEsc));
+}
+
+}  // namespace
+}  // namespace zelvo::platform
