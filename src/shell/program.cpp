@@ -10,6 +10,9 @@
 
 namespace zelvo::shell {
 
+using platform::Explode;
+using platform::FrameStyle;
+using platform::ShadowStyle;
 using platform::TextAttribute;
 
 Program::Program(platform::Console& console, platform::PrinterPort& printer)
@@ -44,7 +47,16 @@ void Program::StartUp() {
   state_.ProductName = "ZELVO";
   state_.ProductTitle = "Pipeline Pressure Drop and Flow Calculations";
   // S8
-  console_.OpenWindow(5, 20, 5, 40, TextAttribute(0, 3), TextAttribute(0, 3), 2, 1, 1, 1);
+  console_.OpenWindow({.top = 5,
+                       .left = 20,
+                       .height = 5,
+                       .width = 40,
+                       .text_attribute = TextAttribute(0, 3),
+                       .frame_attribute = TextAttribute(0, 3),
+                       .frame_style = FrameStyle::kDouble,
+                       .shadow_attribute = TextAttribute(1, 0),
+                       .shadow_style = ShadowStyle::kRecoloured,
+                       .explode = Explode::kFromCentre});
   console_.WindowCentre(2, "PLEASE WAIT, INITIALIZING DATABASE");
   // S9-S12
   SetUpSoftKeys(console_, [this] { steps_.print_report(); });
@@ -54,8 +66,13 @@ void Program::StartUp() {
 }
 
 void Program::ShowBanner() {
-  console_.OpenWindow(1, 1, 4, 80, TextAttribute(15, 1), TextAttribute(7, 4), 3,
-                      TextAttribute(8, 0), 0, 0);
+  console_.OpenWindow({.top = 1,
+                       .left = 1,
+                       .height = 4,
+                       .width = 80,
+                       .text_attribute = TextAttribute(15, 1),
+                       .frame_attribute = TextAttribute(7, 4),
+                       .frame_style = FrameStyle::kDoubleHorizontal});
   console_.WindowCentre(1, "QUON ENGINEERING");
   console_.WindowCentre(2, state_.ProductName + ":  " + state_.ProductTitle);
 }

@@ -164,8 +164,14 @@ TEST(EditTextFieldTest, SoftKeyDuringAnEditReturnsToTheSamePlace) {
     ++helps;
     // A help window over the field, in colours of its own.
     screen.console.SetColours(15, 4, 4);
-    screen.console.OpenWindow(
-        platform::WindowSpec{kRow - 1, kColumn - 2, 5, 20, 0x4F, 0x4F, 1, 0x08, 1, 0});
+    screen.console.OpenWindow({.top = kRow - 1,
+                               .left = kColumn - 2,
+                               .height = 5,
+                               .width = 20,
+                               .text_attribute = 0x4F,
+                               .frame_attribute = 0x4F,
+                               .shadow_attribute = 0x08,
+                               .shadow_style = platform::ShadowStyle::kRecoloured});
     screen.console.WindowPrint(1, 1, "Help text");
     screen.console.CloseWindow();
   });
