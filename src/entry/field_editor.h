@@ -45,6 +45,7 @@ enum class FieldType : std::uint8_t {
   kDate,     // digits, "-" and "/"
 };
 
+// A real field refuses a second "." once its decimals are being typed.
 enum class DecimalPoint : std::uint8_t { kAccepted, kRefused };
 
 struct FieldKey {
