@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+
+#include "platform/console/key.h"
 
 namespace zelvo::entry {
 namespace {
@@ -34,8 +37,17 @@ bool IsDigit(std::uint8_t code) {
   return code >= '0' && code <= '9';
 }
 
-bool IsExitKeyName(std::uint8_t code, std::string_view exit_keys) {
-  return exit_keys.find(static_cast<char>(code)) != std::string_view::npos;
+// The exit key a key is, if any: Enter and Esc are one-byte keys, Up and
+// Down extended ones.
+std::optional<ExitKey> AsExitKey(platform::Key key) {
+  if (key.extended) {
+    if (key.code == platform::keys::kUp) return ExitKey::kUp;
+    if (key.code == platform::keys::kDown) return ExitKey::kDown;
+    return std::nullopt;
+  }
+  if (key.code == platform::keys::kEnter) return ExitKey::kEnter;
+  if (key.code == platform::keys::kEsc) return ExitKey::kEsc;
+  return std::nullopt;
 }
 
 // Control characters would reach the printed report as printer commands, so
@@ -44,21 +56,20 @@ bool IsPrintable(std::uint8_t code) {
   return code >= 32 && code != 127;
 }
 
-bool Accepts(char type, std::uint8_t code, bool no_decimal_point) {
+bool Accepts(FieldType type, std::uint8_t code, DecimalPoint decimal_point) {
   if (code == platform::keys::kBackspace) return true;
   switch (type) {
-    case 'R':
-      return IsDigit(code) || (code == '.' && !no_decimal_point);
-    case 'I':
-    case 'N':
+    case FieldType::kReal:
+      return IsDigit(code) || (code == '.' && decimal_point == DecimalPoint::kAccepted);
+    case FieldType::kInteger:
+    case FieldType::kDigits:
       return IsDigit(code);
-    case 'D':
+    case FieldType::kDate:
       return IsDigit(code) || code == '-' || code == '/';
-    case 'C':
+    case FieldType::kText:
       return IsPrintable(code);
-    default:
-      return false;
   }
+  return false;
 }
 
 // Whether the number an integer field's digits form fits a 16-bit count.
@@ -93,19 +104,20 @@ void WriteField(platform::Console& console, int row, int column, int width, std:
 
 // The common routine of the text, digit, integer and choice fields: edits
 // `text` in place at the end only, and returns with the entry colours set.
-void EditField(platform::Console& console, std::string_view exit_keys, int width, int column,
-               int row, char type, std::string& text, std::string& last_key) {
+ExitKey EditField(platform::Console& console, ExitKeySet exit_keys, int width, int column, int row,
+                  FieldType type, std::string& text) {
   SetFieldHighlightColours(console);
   WriteField(console, row, column, width, text);
   int cursor_column = column + static_cast<int>(text.size());
   console.Locate(row, cursor_column);
+  ExitKey last_key{};
   for (;;) {
-    const FieldKey field_key = ReadFieldKey(console, exit_keys, type, false);
-    if (field_key.is_exit) {
-      last_key = std::string(1, static_cast<char>(field_key.key.code));
+    const FieldKey field_key = ReadFieldKey(console, exit_keys, type, DecimalPoint::kAccepted);
+    if (field_key.exit_key) {
+      last_key = *field_key.exit_key;
       break;
     }
-    const std::uint8_t code = field_key.key.code;
+    const std::uint8_t code = field_key.code;
     if (code == platform::keys::kBackspace) {
       if (text.empty()) continue;
       text.pop_back();
@@ -116,7 +128,7 @@ void EditField(platform::Console& console, std::string_view exit_keys, int width
       continue;
     }
     const bool full = static_cast<int>(text.size()) >= width;
-    if (full || (type == 'I' && !FitsInteger(text + static_cast<char>(code)))) {
+    if (full || (type == FieldType::kInteger && !FitsInteger(text + static_cast<char>(code)))) {
       console.Beep();
       continue;
     }
@@ -127,6 +139,7 @@ void EditField(platform::Console& console, std::string_view exit_keys, int width
   }
   SetEntryColours(console);
   WriteField(console, row, column, width, text);
+  return last_key;
 }
 
 }  // namespace
@@ -138,53 +151,48 @@ void SetEntryColours(platform::Console& console) {
   console.SetColours(7, 1, 1);
 }
 
-std::string ExitKeys() {
-  return {kUpKey, kDownKey, kEnterKey, kEscKey};
-}
-
-FieldKey ReadFieldKey(platform::Console& console, std::string_view exit_keys, char type,
-                      bool no_decimal_point) {
+FieldKey ReadFieldKey(platform::Console& console, ExitKeySet exit_keys, FieldType type,
+                      DecimalPoint decimal_point) {
   for (;;) {
     platform::Key key = console.ReadKey();
-    if (key.extended) {
-      if (IsExitKeyName(key.code, exit_keys)) return FieldKey{key, true};
-      continue;
-    }
+    const std::optional<ExitKey> exit_key = AsExitKey(key);
+    if (exit_key && exit_keys.Contains(*exit_key)) return FieldKey{exit_key, 0};
+    if (key.extended) continue;
     key.code = UpperCase(key.code);
-    const bool enter_or_esc =
-        key.code == platform::keys::kEnter || key.code == platform::keys::kEsc;
-    if (enter_or_esc && IsExitKeyName(key.code, exit_keys)) return FieldKey{key, true};
-    if (Accepts(type, key.code, no_decimal_point)) return FieldKey{key, false};
+    if (Accepts(type, key.code, decimal_point)) return FieldKey{std::nullopt, key.code};
   }
 }
 
-void EditTextField(platform::Console& console, std::string_view exit_keys, int width, int column,
-                   int row, std::string_view /*mask: always plain cells*/, std::string& value,
-                   std::string& last_key, int digits_only) {
-  EditField(console, exit_keys, width, column, row, digits_only == 1 ? 'N' : 'C', value, last_key);
+ExitKey EditTextField(platform::Console& console, ExitKeySet exit_keys, int width, int column,
+                      int row, std::string& value, TextCharacters characters) {
+  const FieldType type =
+      characters == TextCharacters::kDigitsOnly ? FieldType::kDigits : FieldType::kText;
+  return EditField(console, exit_keys, width, column, row, type, value);
 }
 
-void EditDateField(platform::Console& console, std::string_view exit_keys, int width, int column,
-                   int row, std::string& value, std::string& last_key) {
-  EditField(console, exit_keys, width, column, row, 'D', value, last_key);
+ExitKey EditDateField(platform::Console& console, ExitKeySet exit_keys, int width, int column,
+                      int row, std::string& value) {
+  return EditField(console, exit_keys, width, column, row, FieldType::kDate, value);
 }
 
-void EditIntegerField(platform::Console& console, std::string_view exit_keys, int width, int column,
-                      int row, std::int16_t& value, std::string& last_key) {
+ExitKey EditIntegerField(platform::Console& console, ExitKeySet exit_keys, int width, int column,
+                         int row, std::int16_t& value) {
   std::string digits;
   if (value != 0) {
     const int magnitude = value < 0 ? -static_cast<int>(value) : value;
     digits = std::to_string(magnitude);
   }
-  EditField(console, exit_keys, width, column, row, 'I', digits, last_key);
+  const ExitKey last_key =
+      EditField(console, exit_keys, width, column, row, FieldType::kInteger, digits);
   value = IntegerFromDigits(digits);
+  return last_key;
 }
 
-void EditChoiceField(platform::Console& console, std::string_view exit_keys, int column, int row,
-                     std::string& value, std::string& last_key, std::string_view choices) {
+ExitKey EditChoiceField(platform::Console& console, ExitKeySet exit_keys, int column, int row,
+                        std::string& value, std::string_view choices) {
   for (;;) {
-    EditField(console, exit_keys, 1, column, row, 'C', value, last_key);
-    if (value.empty() || IsOneOf(value.substr(0, 1), choices)) return;
+    const ExitKey last_key = EditField(console, exit_keys, 1, column, row, FieldType::kText, value);
+    if (value.empty() || IsOneOf(value.substr(0, 1), choices)) return last_key;
     console.Beep();
     value.clear();
   }

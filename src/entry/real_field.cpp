@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/field_editor.h"
+#include "platform/console/key.h"
 #include "platform/text/number_text.h"
 
 namespace zelvo::entry {
@@ -42,8 +43,8 @@ int DecimalPointColumn() {
   return decimal_point_column;
 }
 
-void EditRealField(platform::Console& console, std::string_view exit_keys, int width, int column,
-                   int row, double& value, std::string& last_key) {
+ExitKey EditRealField(platform::Console& console, ExitKeySet exit_keys, int width, int column,
+                      int row, double& value) {
   const int integer_places = width - 3;
   const std::string mask = std::string(static_cast<size_t>(integer_places), '#') + ".##";
   decimal_point_column = column + width - 3;
@@ -67,15 +68,18 @@ void EditRealField(platform::Console& console, std::string_view exit_keys, int w
   int cursor_column = point - static_cast<int>(digits.integer.size());
   bool in_decimals = false;
   int decimals_typed = 0;
+  ExitKey last_key{};
   for (;;) {
-    const FieldKey field_key = ReadFieldKey(console, exit_keys, 'R', in_decimals);
-    if (field_key.is_exit) {
-      last_key = std::string(1, static_cast<char>(field_key.key.code));
+    const FieldKey field_key =
+        ReadFieldKey(console, exit_keys, FieldType::kReal,
+                     in_decimals ? DecimalPoint::kRefused : DecimalPoint::kAccepted);
+    if (field_key.exit_key) {
+      last_key = *field_key.exit_key;
       break;
     }
     modified = true;
-    const char code = static_cast<char>(field_key.key.code);
-    const bool backspace = field_key.key.code == platform::keys::kBackspace;
+    const char code = static_cast<char>(field_key.code);
+    const bool backspace = field_key.code == platform::keys::kBackspace;
     if (!in_decimals) {
       if (code == '.') {
         in_decimals = true;
@@ -130,6 +134,7 @@ void EditRealField(platform::Console& console, std::string_view exit_keys, int w
   SetEntryColours(console);
   WriteAt(console, row, column, std::string(static_cast<size_t>(width), ' '));
   if (value != 0) WriteAt(console, row, column, platform::MaskedNumber(value, mask));
+  return last_key;
 }
 
 }  // namespace zelvo::entry

@@ -196,8 +196,13 @@ void PrintFormFeed(PrinterPort& printer) {
 
 void PrintReport(platform::Console& console, platform::PrinterPort& printer,
                  const model::CaseRecord& record) {
-  console.OpenWindow(5, 1, 11, 40, TextAttribute(15, 1), TextAttribute(14, 2), 4,
-                     TextAttribute(8, 0), 0, 0);
+  console.OpenWindow({.top = 5,
+                      .left = 1,
+                      .height = 11,
+                      .width = 40,
+                      .text_attribute = TextAttribute(15, 1),
+                      .frame_attribute = TextAttribute(14, 2),
+                      .frame_style = platform::FrameStyle::kDoubleVertical});
   console.WindowTitle(2, TextAttribute(15, 1), "[ PRINT WINDOW ]");
   console.WindowPrint(2, 4, "HIT ANY KEY WHEN PRINTER IS ON");
   console.WindowPrint(3, 4, "LINE AND HAS BEEN SET TO TOP OF");

@@ -39,7 +39,13 @@ bool IsLiquid(const model::CaseRecord& record) {
 }
 
 void ShowHeader(platform::Console& console, const model::CaseRecord& record) {
-  console.OpenWindow(4, 1, 5, 80, TextAttribute(15, 1), TextAttribute(7, 4), 1, 1, 0, 0);
+  console.OpenWindow({.top = 4,
+                      .left = 1,
+                      .height = 5,
+                      .width = 80,
+                      .text_attribute = TextAttribute(15, 1),
+                      .frame_attribute = TextAttribute(7, 4),
+                      .frame_style = platform::FrameStyle::kSingle});
   console.WindowPrint(1, 2, "Company:   " + record.CompanyName);
   console.WindowPrint(2, 2, "Engineer:  " + record.EngineerName);
   console.WindowPrint(3, 2, "Date:      " + record.ProjectDate);
@@ -132,7 +138,13 @@ void ShowResults(platform::Console& console, model::CaseRecord& record,
       [&console, &record, &tables] { GraphHandler(console, record, tables); });
   console.SetColours(15, 1, 1);
   ShowHeader(console, record);
-  console.OpenWindow(kResultsTop, 1, 17, 80, TextAttribute(15, 1), TextAttribute(7, 4), 1, 1, 0, 0);
+  console.OpenWindow({.top = kResultsTop,
+                      .left = 1,
+                      .height = 17,
+                      .width = 80,
+                      .text_attribute = TextAttribute(15, 1),
+                      .frame_attribute = TextAttribute(7, 4),
+                      .frame_style = platform::FrameStyle::kSingle});
   console.WindowTitle(2, TextAttribute(15, 1), " Analysis Results ");
   console.WindowTitle(5, TextAttribute(31, 1), " Hit Any Key to Continue ");
   ShowPiping(console, record);

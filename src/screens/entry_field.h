@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "entry/field_editor.h"
 #include "model/case_record.h"
 #include "platform/console/console.h"
 #include "screens/help_lines.h"
@@ -38,10 +39,10 @@ struct EntryField {
   void (*after_edit)(platform::Console&, model::CaseRecord&) = nullptr;
 };
 
-// Edits one field with the exit keys Up, Down, Enter and Esc; `last_key`
-// receives the key that ended the edit.
-void EditEntryField(platform::Console& console, model::CaseRecord& record, const EntryField& field,
-                    std::string& last_key);
+// Edits one field with the exit keys Up, Down, Enter and Esc; returns the
+// key that ended the edit.
+entry::ExitKey EditEntryField(platform::Console& console, model::CaseRecord& record,
+                              const EntryField& field);
 
 // Edits the fields one at a time, starting with the first, until Esc: Up
 // goes to the previous field, Down and Enter to the next, both wrapping

@@ -14,13 +14,7 @@ namespace {
 
 using model::CaseRecord;
 
-constexpr platform::WindowSpec HeadingWindow() {
-  platform::WindowSpec spec = NoticeWindow(1, 1, 4, 80);
-  spec.shadow_attribute = 1;
-  return spec;
-}
-
-constexpr platform::WindowSpec kHeadingWindow = HeadingWindow();
+constexpr platform::WindowSpec kHeadingWindow = NoticeWindow(1, 1, 4, 80);
 constexpr platform::WindowSpec kHelpWindow = EntryWindow(5, 51, 20, 30);
 constexpr platform::WindowSpec kEntryWindow = EntryWindow(5, 1, 20, 50);
 

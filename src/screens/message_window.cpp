@@ -8,16 +8,13 @@
 namespace zelvo::screens {
 namespace {
 
-constexpr platform::WindowSpec kMessageWindow{8,
-                                              15,
-                                              5,
-                                              50,
-                                              platform::TextAttribute(15, 1),
-                                              platform::TextAttribute(14, 1),
-                                              2,
-                                              platform::TextAttribute(8, 0),
-                                              0,
-                                              0};
+constexpr platform::WindowSpec kMessageWindow{.top = 8,
+                                              .left = 15,
+                                              .height = 5,
+                                              .width = 50,
+                                              .text_attribute = platform::TextAttribute(15, 1),
+                                              .frame_attribute = platform::TextAttribute(14, 1),
+                                              .frame_style = platform::FrameStyle::kDouble};
 // The interior is 48 cells; a blank stays free on either side.
 constexpr size_t kLineWidth = 46;
 

@@ -13,45 +13,37 @@ inline constexpr std::uint8_t kDefaultsColours = platform::TextAttribute(0, 2);
 
 // Light grey on blue in a double frame: entry, help and fittings windows.
 constexpr platform::WindowSpec EntryWindow(int top, int left, int height, int width) {
-  return {top,
-          left,
-          height,
-          width,
-          platform::TextAttribute(7, 1),
-          platform::TextAttribute(7, 1),
-          2,
-          platform::TextAttribute(8, 0),
-          0,
-          0};
+  return {.top = top,
+          .left = left,
+          .height = height,
+          .width = width,
+          .text_attribute = platform::TextAttribute(7, 1),
+          .frame_attribute = platform::TextAttribute(7, 1),
+          .frame_style = platform::FrameStyle::kDouble};
 }
 
 // Black on green in a single frame: the Defaults columns.
 constexpr platform::WindowSpec DefaultsWindow(int top, int left, int height, int width) {
-  return {top,
-          left,
-          height,
-          width,
-          kDefaultsColours,
-          kDefaultsColours,
-          1,
-          platform::TextAttribute(8, 0),
-          0,
-          0};
+  return {.top = top,
+          .left = left,
+          .height = height,
+          .width = width,
+          .text_attribute = kDefaultsColours,
+          .frame_attribute = kDefaultsColours,
+          .frame_style = platform::FrameStyle::kSingle};
 }
 
-// Bright white on blue in a style-3 frame of grey on red: the notices of
-// the pipe lookup.
+// Bright white on blue in a frame of grey on red, double top and bottom:
+// the notices of the pipe lookup and the heading of the manual pipe
+// definition.
 constexpr platform::WindowSpec NoticeWindow(int top, int left, int height, int width) {
-  return {top,
-          left,
-          height,
-          width,
-          platform::TextAttribute(15, 1),
-          platform::TextAttribute(7, 4),
-          3,
-          platform::TextAttribute(8, 0),
-          0,
-          0};
+  return {.top = top,
+          .left = left,
+          .height = height,
+          .width = width,
+          .text_attribute = platform::TextAttribute(15, 1),
+          .frame_attribute = platform::TextAttribute(7, 4),
+          .frame_style = platform::FrameStyle::kDoubleHorizontal};
 }
 
 }  // namespace zelvo::screens

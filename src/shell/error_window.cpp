@@ -9,8 +9,13 @@ using platform::TextAttribute;
 void ErrorHandler(platform::Console& console, int type, int location) {
   const std::string error_type_text = platform::PlainNumberText(type);
   const std::string error_address_text = platform::PlainNumberText(location);
-  console.OpenErrorWindow({5, 10, 10, 60, TextAttribute(7, 4), TextAttribute(0, 3), 2,
-                           TextAttribute(8, 0), 0, 0});
+  console.OpenErrorWindow({.top = 5,
+                           .left = 10,
+                           .height = 10,
+                           .width = 60,
+                           .text_attribute = TextAttribute(7, 4),
+                           .frame_attribute = TextAttribute(0, 3),
+                           .frame_style = platform::FrameStyle::kDouble});
   console.WindowTitle(2, TextAttribute(7, 4), "Program Error Window");
   console.WindowTitle(5, TextAttribute(0, 3), "Hit Any Key to Continue");
   console.WindowPrint(1, 2, "An Error of Type " + error_type_text);

@@ -10,10 +10,13 @@
 
 namespace zelvo::shell {
 
+using platform::Explode;
+using platform::FrameStyle;
+using platform::ShadowStyle;
 using platform::TextAttribute;
 
 Program::Program(platform::Console& console, platform::PrinterPort& printer)
-    : console_(console), printer_(printer), steps_(DefaultPassSteps(console, printer, state_)) {}
+    : console_(console), steps_(DefaultPassSteps(console, printer, state_)) {}
 
 void Program::RunProgram() {
   for (;;) {
@@ -29,24 +32,35 @@ void Program::RunProgram() {
 }
 
 void Program::StartUp() {
-  // S1-S3: every piece of program state back to its initial value.
+  // Every piece of program state back to its initial value, the text
+  // screen in light grey on blue with the cursor home.
   state_ = ProgramState{};
   console_.Reset();
   console_.SetColours(7, 1, 1);
   console_.Locate(1, 1);
-  // S4
+  // From here on every error shows the error window and work goes on after
+  // the failed operation.
   console_.SetErrorHandler(
       [this](int type, int location) { ErrorHandler(console_, type, location); });
-  // S5-S6
+  // A blank blue screen under the title screen, which any key dismisses: no
+  // soft key is live yet.
   console_.FillArea(1, 1, 25, 80, 0, TextAttribute(7, 1));
   ShowTitleScreen(console_);
-  // S7
   state_.ProductName = "ZELVO";
   state_.ProductTitle = "Pipeline Pressure Drop and Flow Calculations";
-  // S8
-  console_.OpenWindow(5, 20, 5, 40, TextAttribute(0, 3), TextAttribute(0, 3), 2, 1, 1, 1);
+  // The wait window stays up while the soft keys are set up and the tables
+  // load.
+  console_.OpenWindow({.top = 5,
+                       .left = 20,
+                       .height = 5,
+                       .width = 40,
+                       .text_attribute = TextAttribute(0, 3),
+                       .frame_attribute = TextAttribute(0, 3),
+                       .frame_style = FrameStyle::kDouble,
+                       .shadow_attribute = TextAttribute(1, 0),
+                       .shadow_style = ShadowStyle::kRecoloured,
+                       .explode = Explode::kFromCentre});
   console_.WindowCentre(2, "PLEASE WAIT, INITIALIZING DATABASE");
-  // S9-S12
   SetUpSoftKeys(console_, [this] { steps_.print_report(); });
   console_.SetSoftKeyLineOn(true);
   platform::Guarded(console_, location::kStartUp, steps_.load_tables);
@@ -54,14 +68,19 @@ void Program::StartUp() {
 }
 
 void Program::ShowBanner() {
-  console_.OpenWindow(1, 1, 4, 80, TextAttribute(15, 1), TextAttribute(7, 4), 3,
-                      TextAttribute(8, 0), 0, 0);
+  console_.OpenWindow({.top = 1,
+                       .left = 1,
+                       .height = 4,
+                       .width = 80,
+                       .text_attribute = TextAttribute(15, 1),
+                       .frame_attribute = TextAttribute(7, 4),
+                       .frame_style = FrameStyle::kDoubleHorizontal});
   console_.WindowCentre(1, "QUON ENGINEERING");
   console_.WindowCentre(2, state_.ProductName + ":  " + state_.ProductTitle);
 }
 
 void Program::RunPass() {
-  // R1-R2
+  // The previous pass's banner goes; the first pass finds nothing open.
   if (console_.OpenWindowCount() != 0) console_.CloseWindow();
   ShowBanner();
   // Between two steps only the banner is open, whatever a failed step left.
@@ -69,17 +88,22 @@ void Program::RunPass() {
     platform::Guarded(console_, location, operation);
     console_.CloseWindowsDownTo(1);
   };
-  step(location::kProjectScreen, steps_.project_screen);  // R3
+  step(location::kProjectScreen, steps_.project_screen);
+  // The piping and fluid screen comes back when the pipe lookup gives up
+  // the pass or a calculation step fails; the project screen does not.
   for (;;) {
-    step(location::kPipingAndFluidScreen, steps_.piping_and_fluid_screen);  // R4
+    step(location::kPipingAndFluidScreen, steps_.piping_and_fluid_screen);
     bool go_on = false;
-    step(location::kPipeSizeLookup, [&] { go_on = steps_.pipe_size_lookup(); });  // R5
+    // Looks the pipe up and fills the defaults of inputs left empty.
+    step(location::kPipeSizeLookup, [&] { go_on = steps_.pipe_size_lookup(); });
     if (!go_on) continue;
     bool computed = false;
-    step(location::kCalculationChain, [&] { computed = steps_.calculation_chain(); });  // R6-R11
+    // Conversions, geometry, friction factor, fittings and pressure drop,
+    // in that order: each reads what the earlier ones wrote.
+    step(location::kCalculationChain, [&] { computed = steps_.calculation_chain(); });
     if (computed) break;
   }
-  step(location::kResultsScreen, steps_.results_screen);  // R12
+  step(location::kResultsScreen, steps_.results_screen);
 }
 
 }  // namespace zelvo::shell

@@ -57,7 +57,6 @@ class Program {
   void ShowBanner();
 
   platform::Console& console_;
-  platform::PrinterPort& printer_;
   ProgramState state_;
   PassSteps steps_;
   int restarts_ = 0;

@@ -10,11 +10,21 @@
 
 namespace zelvo::shell {
 
+using platform::Explode;
+using platform::FrameStyle;
+using platform::ShadowStyle;
 using platform::TextAttribute;
 
 void HelpHandler(platform::Console& console) {
-  console.OpenWindow(7, 10, 15, 60, TextAttribute(0, 3), TextAttribute(0, 3), 2,
-                     TextAttribute(8, 0), 5, 0);
+  console.OpenWindow({.top = 7,
+                      .left = 10,
+                      .height = 15,
+                      .width = 60,
+                      .text_attribute = TextAttribute(0, 3),
+                      .frame_attribute = TextAttribute(0, 3),
+                      .frame_style = FrameStyle::kDouble,
+                      .shadow_attribute = TextAttribute(8, 0),
+                      .shadow_style = ShadowStyle::kShaded});
   console.WindowTitle(2, TextAttribute(0, 3), " Main Menu Help Screen ");
   console.WindowTitle(5, TextAttribute(16, 3), " Hit Any Key to Continue ");
   console.WindowPrint(1, 2, "Use the [UP-ARROW], [DOWN-ARROW] and the [CR] keys to");
@@ -33,8 +43,16 @@ void HelpHandler(platform::Console& console) {
 }
 
 void MakerInfoHandler(platform::Console& console) {
-  console.OpenWindow(5, 10, 17, 60, TextAttribute(7, 4), TextAttribute(15, 4), 2,
-                     TextAttribute(8, 0), 1, 1);
+  console.OpenWindow({.top = 5,
+                      .left = 10,
+                      .height = 17,
+                      .width = 60,
+                      .text_attribute = TextAttribute(7, 4),
+                      .frame_attribute = TextAttribute(15, 4),
+                      .frame_style = FrameStyle::kDouble,
+                      .shadow_attribute = TextAttribute(8, 0),
+                      .shadow_style = ShadowStyle::kRecoloured,
+                      .explode = Explode::kFromCentre});
   console.WindowTitle(2, TextAttribute(0, 3), " QUON ENGINEERING ");
   console.WindowTitle(5, TextAttribute(31, 4), " Hit Any Key to Continue ");
   console.WindowCentre(1, "ZELVO is designed, written and supported");
@@ -54,8 +72,13 @@ void MakerInfoHandler(platform::Console& console) {
 }
 
 void QuitHandler(platform::Console& console) {
-  console.OpenWindow(18, 15, 4, 50, TextAttribute(15, 1), TextAttribute(7, 4), 3,
-                     TextAttribute(8, 0), 0, 0);
+  console.OpenWindow({.top = 18,
+                      .left = 15,
+                      .height = 4,
+                      .width = 50,
+                      .text_attribute = TextAttribute(15, 1),
+                      .frame_attribute = TextAttribute(7, 4),
+                      .frame_style = FrameStyle::kDoubleHorizontal});
   console.WindowCentre(1, "Enter 'X' to EXIT program, or ");
   console.WindowCentre(2, "anything else to continue.");
   console.WindowLocate(2, 40);

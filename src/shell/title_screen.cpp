@@ -38,8 +38,13 @@ std::string LogoLine(int row) {
 }  // namespace
 
 void ShowTitleScreen(platform::Console& console) {
-  console.OpenWindow(1, 1, 24, 80, TextAttribute(7, 1), TextAttribute(7, 4), 2,
-                     TextAttribute(8, 0), 0, 0);
+  console.OpenWindow({.top = 1,
+                      .left = 1,
+                      .height = 24,
+                      .width = 80,
+                      .text_attribute = TextAttribute(7, 1),
+                      .frame_attribute = TextAttribute(7, 4),
+                      .frame_style = platform::FrameStyle::kDouble});
   console.WindowTitle(5, TextAttribute(23, 1), " Hit Any Key to Continue ");
   for (int row = 0; row < kLogoRows; ++row) console.WindowCentre(row + 2, LogoLine(row));
   console.WindowCentre(10, "Pipeline Pressure Drop and Flow Calculations");

@@ -43,7 +43,36 @@ void ExpectLeftField(const FieldScreen& screen, const std::string& shown, int wi
 }
 
 TEST(ExitKeysTest, AreUpDownEnterEsc) {
-  EXPECT_EQ(ExitKeys(), "HP\r\x1b");
+  for (ExitKey key : {ExitKey::kUp, ExitKey::kDown, ExitKey::kEnter, ExitKey::kEsc}) {
+    EXPECT_TRUE(ExitKeys().Contains(key)) << ::testing::PrintToString(key);
+  }
+}
+
+// A key that is not in the caller's set of exit keys is dropped like any
+// other key the field does not take.
+TEST(ExitKeysTest, OnlyTheGivenKeysEndAnEdit) {
+  struct Case {
+    const char* name;
+    ExitKeySet exit_keys;
+    std::string keys;
+    ExitKey last_key;
+  };
+  const std::vector<Case> cases = {
+      {"Enter only", {ExitKey::kEnter}, "a Up Down Esc b Enter", ExitKey::kEnter},
+      {"Esc only", {ExitKey::kEsc}, "a Enter Up b Esc", ExitKey::kEsc},
+      {"Up and Down", {ExitKey::kUp, ExitKey::kDown}, "a Enter Esc b Down", ExitKey::kDown},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FieldScreen screen(5);
+    screen.Script(c.keys);
+    std::string value;
+    EXPECT_EQ(
+        EditTextField(screen.console, c.exit_keys, 5, kColumn, kRow, value, TextCharacters::kAny),
+        c.last_key);
+    EXPECT_EQ(value, "AB");
+    EXPECT_EQ(screen.backend.beeps(), 0);
+  }
 }
 
 TEST(IsOneOfTest, MatchesOneCharacterAgainstTheSet) {
@@ -63,11 +92,11 @@ TEST(IsOneOfTest, MatchesOneCharacterAgainstTheSet) {
 struct TextCase {
   const char* name;
   int width;
-  int digits_only;
+  TextCharacters characters;
   std::string initial;
   std::string keys;
   std::string stored;
-  std::string last_key;
+  ExitKey last_key;
   int beeps;
 };
 
@@ -80,10 +109,8 @@ void CheckTextCases(const std::vector<TextCase>& cases, Edit edit) {
     FieldScreen screen(c.width);
     screen.Script(c.keys);
     std::string value = c.initial;
-    std::string last_key;
-    edit(screen, c, value, last_key);
+    EXPECT_EQ(edit(screen, c, value), c.last_key);
     EXPECT_EQ(value, c.stored);
-    EXPECT_EQ(last_key, c.last_key);
     EXPECT_EQ(screen.backend.beeps(), c.beeps);
     ExpectLeftField(screen, c.stored, c.width);
   }
@@ -91,41 +118,47 @@ void CheckTextCases(const std::vector<TextCase>& cases, Edit edit) {
 
 TEST(EditTextFieldTest, KeysGiveStoredTextLastKeyAndBeeps) {
   const std::vector<TextCase> cases = {
-      {"letters are stored in capitals", 5, 0, "", "a b c Enter", "ABC", "\r", 0},
-      {"a typed H is the letter, not Up", 5, 0, "", "h H Enter", "HH", "\r", 0},
-      {"typing goes on behind the text", 5, 0, "AB", "c Enter", "ABC", "\r", 0},
-      {"the key past the width beeps", 3, 0, "", "a b c d Enter", "ABC", "\r", 1},
-      {"25 cells take 25 characters", 25, 0, "", Times("x", 26) + "Enter", std::string(25, 'X'),
-       "\r", 1},
-      {"Backspace removes the last character", 5, 0, "", "a b c Backspace d Enter", "ABD", "\r", 0},
-      {"Backspace in an empty field does nothing", 5, 0, "", "Backspace Backspace a Enter", "A",
-       "\r", 0},
-      {"Esc keeps what was typed", 5, 0, "", "x y Esc", "XY", "\x1b", 0},
-      {"Up ends the edit", 5, 0, "Q", "Up", "Q", "H", 0},
-      {"Down ends the edit", 5, 0, "Q", "Down", "Q", "P", 0},
-      {"CP437 letters are capitalised", 8, 0, "", "\x84 \x94 \x81 \x82 \xa4 \x86 \x87 Enter",
-       "\x8e\x99\x9a\x90\xa5\x8f\x80", "\r", 0},
-      {"blanks and codes up to 255 are taken", 5, 0, "", "Space \x80 \xff ~ Enter", " \x80\xff~",
-       "\r", 0},
-      {"control characters are dropped silently", 5, 0, "", "a Tab \x01 \x7f \x1f \x0c b Enter",
-       "AB", "\r", 0},
-      {"extended keys that are no exit keys are dropped", 5, 0, "",
-       "a Left Right Home End PgUp Del F5 b Enter", "AB", "\r", 0},
-      {"a digit field ignores letters and the point", 5, 1, "", "1 a . - 2 Enter", "12", "\r", 0},
-      {"a full digit field beeps", 2, 1, "", "1 2 3 Enter", "12", "\r", 1},
+      {"letters are stored in capitals", 5, TextCharacters::kAny, "", "a b c Enter", "ABC",
+       ExitKey::kEnter, 0},
+      {"a typed H is the letter, not Up", 5, TextCharacters::kAny, "", "h H Enter", "HH",
+       ExitKey::kEnter, 0},
+      {"typing goes on behind the text", 5, TextCharacters::kAny, "AB", "c Enter", "ABC",
+       ExitKey::kEnter, 0},
+      {"the key past the width beeps", 3, TextCharacters::kAny, "", "a b c d Enter", "ABC",
+       ExitKey::kEnter, 1},
+      {"25 cells take 25 characters", 25, TextCharacters::kAny, "", Times("x", 26) + "Enter",
+       std::string(25, 'X'), ExitKey::kEnter, 1},
+      {"Backspace removes the last character", 5, TextCharacters::kAny, "",
+       "a b c Backspace d Enter", "ABD", ExitKey::kEnter, 0},
+      {"Backspace in an empty field does nothing", 5, TextCharacters::kAny, "",
+       "Backspace Backspace a Enter", "A", ExitKey::kEnter, 0},
+      {"Esc keeps what was typed", 5, TextCharacters::kAny, "", "x y Esc", "XY", ExitKey::kEsc, 0},
+      {"Up ends the edit", 5, TextCharacters::kAny, "Q", "Up", "Q", ExitKey::kUp, 0},
+      {"Down ends the edit", 5, TextCharacters::kAny, "Q", "Down", "Q", ExitKey::kDown, 0},
+      {"CP437 letters are capitalised", 8, TextCharacters::kAny, "",
+       "\x84 \x94 \x81 \x82 \xa4 \x86 \x87 Enter", "\x8e\x99\x9a\x90\xa5\x8f\x80", ExitKey::kEnter,
+       0},
+      {"blanks and codes up to 255 are taken", 5, TextCharacters::kAny, "",
+       "Space \x80 \xff ~ Enter", " \x80\xff~", ExitKey::kEnter, 0},
+      {"control characters are dropped silently", 5, TextCharacters::kAny, "",
+       "a Tab \x01 \x7f \x1f \x0c b Enter", "AB", ExitKey::kEnter, 0},
+      {"extended keys that are no exit keys are dropped", 5, TextCharacters::kAny, "",
+       "a Left Right Home End PgUp Del F5 b Enter", "AB", ExitKey::kEnter, 0},
+      {"a digit field ignores letters and the point", 5, TextCharacters::kDigitsOnly, "",
+       "1 a . - 2 Enter", "12", ExitKey::kEnter, 0},
+      {"a full digit field beeps", 2, TextCharacters::kDigitsOnly, "", "1 2 3 Enter", "12",
+       ExitKey::kEnter, 1},
   };
-  CheckTextCases(cases, [](FieldScreen& screen, const TextCase& c, std::string& value,
-                           std::string& last_key) {
-    EditTextField(screen.console, ExitKeys(), c.width, kColumn, kRow, "#", value, last_key,
-                  c.digits_only);
+  CheckTextCases(cases, [](FieldScreen& screen, const TextCase& c, std::string& value) {
+    return EditTextField(screen.console, ExitKeys(), c.width, kColumn, kRow, value, c.characters);
   });
 }
 
 TEST(EditTextFieldTest, FieldIsHighlightedWithTheCursorBehindTheText) {
   FieldScreen screen(5);
   screen.Script("F9 c F9 Backspace Backspace F9 Backspace Backspace F9 Enter");
-  std::string value = "AB", last_key;
-  EditTextField(screen.console, ExitKeys(), 5, kColumn, kRow, "#", value, last_key, 0);
+  std::string value = "AB";
+  EditTextField(screen.console, ExitKeys(), 5, kColumn, kRow, value, TextCharacters::kAny);
 
   struct Want {
     std::string text;
@@ -147,8 +180,8 @@ TEST(EditTextFieldTest, FieldIsHighlightedWithTheCursorBehindTheText) {
 TEST(EditTextFieldTest, FullFieldBeepsAndKeepsCursorAfterTheLastCell) {
   FieldScreen screen(3);
   screen.Script("a b c F9 d F9 Enter");
-  std::string value, last_key;
-  EditTextField(screen.console, ExitKeys(), 3, kColumn, kRow, "#", value, last_key, 0);
+  std::string value;
+  EditTextField(screen.console, ExitKeys(), 3, kColumn, kRow, value, TextCharacters::kAny);
   ASSERT_EQ(screen.sights.size(), 2u);
   EXPECT_EQ(screen.backend.beeps(), 1);
   for (const auto& sight : screen.sights) {
@@ -164,15 +197,22 @@ TEST(EditTextFieldTest, SoftKeyDuringAnEditReturnsToTheSamePlace) {
     ++helps;
     // A help window over the field, in colours of its own.
     screen.console.SetColours(15, 4, 4);
-    screen.console.OpenWindow(
-        platform::WindowSpec{kRow - 1, kColumn - 2, 5, 20, 0x4F, 0x4F, 1, 0x08, 1, 0});
+    screen.console.OpenWindow({.top = kRow - 1,
+                               .left = kColumn - 2,
+                               .height = 5,
+                               .width = 20,
+                               .text_attribute = 0x4F,
+                               .frame_attribute = 0x4F,
+                               .shadow_attribute = 0x08,
+                               .shadow_style = platform::ShadowStyle::kRecoloured});
     screen.console.WindowPrint(1, 1, "Help text");
     screen.console.CloseWindow();
   });
   screen.console.SetSoftKeyTrapping(1, true);
   screen.Script("a b F1 F9 c Enter");
-  std::string value, last_key;
-  EditTextField(screen.console, ExitKeys(), 5, kColumn, kRow, "#", value, last_key, 0);
+  std::string value;
+  const ExitKey last_key =
+      EditTextField(screen.console, ExitKeys(), 5, kColumn, kRow, value, TextCharacters::kAny);
 
   EXPECT_EQ(helps, 1);
   ASSERT_EQ(screen.sights.size(), 1u);
@@ -182,21 +222,23 @@ TEST(EditTextFieldTest, SoftKeyDuringAnEditReturnsToTheSamePlace) {
   EXPECT_EQ(screen.sights[0].cursor_column, kColumn + 2);
   EXPECT_EQ(screen.sights[0].colours, kHighlight);
   EXPECT_EQ(value, "ABC");
-  EXPECT_EQ(last_key, "\r");
+  EXPECT_EQ(last_key, ExitKey::kEnter);
   ExpectLeftField(screen, "ABC", 5);
 }
 
 TEST(EditDateFieldTest, TakesDigitsHyphensAndSlashesOnly) {
   const std::vector<TextCase> cases = {
-      {"hyphens", 10, 0, "", "0 3 - 0 7 - 2 0 2 6 Enter", "03-07-2026", "\r", 0},
-      {"slashes", 10, 0, "", "1 2 / 3 1 / 9 9 Esc", "12/31/99", "\x1b", 0},
-      {"letters, points and blanks are dropped", 10, 0, "", "a 1 . Space 2 Enter", "12", "\r", 0},
-      {"the eleventh character beeps", 10, 0, "", Times("1", 11) + "Enter", "1111111111", "\r",
-       1},
+      {"hyphens", 10, TextCharacters::kAny, "", "0 3 - 0 7 - 2 0 2 6 Enter", "03-07-2026",
+       ExitKey::kEnter, 0},
+      {"slashes", 10, TextCharacters::kAny, "", "1 2 / 3 1 / 9 9 Esc", "12/31/99", ExitKey::kEsc,
+       0},
+      {"letters, points and blanks are dropped", 10, TextCharacters::kAny, "",
+       "a 1 . Space 2 Enter", "12", ExitKey::kEnter, 0},
+      {"the eleventh character beeps", 10, TextCharacters::kAny, "", Times("1", 11) + "Enter",
+       "1111111111", ExitKey::kEnter, 1},
   };
-  CheckTextCases(cases, [](FieldScreen& screen, const TextCase& c, std::string& value,
-                           std::string& last_key) {
-    EditDateField(screen.console, ExitKeys(), c.width, kColumn, kRow, value, last_key);
+  CheckTextCases(cases, [](FieldScreen& screen, const TextCase& c, std::string& value) {
+    return EditDateField(screen.console, ExitKeys(), c.width, kColumn, kRow, value);
   });
 }
 
@@ -206,37 +248,37 @@ struct IntegerCase {
   std::int16_t initial;
   std::string keys;
   std::int16_t stored;
-  std::string last_key;
+  ExitKey last_key;
   std::string shown;
   int beeps;
 };
 
 TEST(EditIntegerFieldTest, KeysGiveStoredValueLastKeyAndBeeps) {
   const std::vector<IntegerCase> cases = {
-      {"zero shows empty and stays 0", 3, 0, "Enter", 0, "\r", "", 0},
-      {"007 stores 7", 3, 0, "0 0 7 Enter", 7, "\r", "007", 0},
-      {"the fourth digit of three beeps", 3, 0, "1 2 3 4 Enter", 123, "\r", "123", 1},
-      {"letters and the point are ignored", 3, 0, "1 a . Z 2 Enter", 12, "\r", "12", 0},
-      {"Backspace then a digit", 3, 45, "Backspace 6 Enter", 46, "\r", "46", 0},
-      {"emptied field stores 0", 3, 5, "Backspace Enter", 0, "\r", "", 0},
-      {"Backspace on empty does nothing", 3, 0, "Backspace Backspace 4 Esc", 4, "\x1b", "4", 0},
-      {"Up keeps the value", 3, 12, "Up", 12, "H", "12", 0},
-      {"the largest count is taken", 5, 0, "3 2 7 6 7 Enter", 32767, "\r", "32767", 0},
-      {"a digit past 32767 beeps", 5, 0, "3 2 7 6 8 Down", 3276, "P", "3276", 1},
-      {"99999 does not wrap", 6, 0, "9 9 9 9 9 Enter", 9999, "\r", "9999", 1},
-      {"leading zeros do not count towards the limit", 6, 0, "0 3 2 7 6 7 Enter", 32767, "\r",
-       "032767", 0},
-      {"a caller's -32768 does not wrap", 5, -32768, "Enter", 32767, "\r", "32768", 0},
+      {"zero shows empty and stays 0", 3, 0, "Enter", 0, ExitKey::kEnter, "", 0},
+      {"007 stores 7", 3, 0, "0 0 7 Enter", 7, ExitKey::kEnter, "007", 0},
+      {"the fourth digit of three beeps", 3, 0, "1 2 3 4 Enter", 123, ExitKey::kEnter, "123", 1},
+      {"letters and the point are ignored", 3, 0, "1 a . Z 2 Enter", 12, ExitKey::kEnter, "12", 0},
+      {"Backspace then a digit", 3, 45, "Backspace 6 Enter", 46, ExitKey::kEnter, "46", 0},
+      {"emptied field stores 0", 3, 5, "Backspace Enter", 0, ExitKey::kEnter, "", 0},
+      {"Backspace on empty does nothing", 3, 0, "Backspace Backspace 4 Esc", 4, ExitKey::kEsc, "4",
+       0},
+      {"Up keeps the value", 3, 12, "Up", 12, ExitKey::kUp, "12", 0},
+      {"the largest count is taken", 5, 0, "3 2 7 6 7 Enter", 32767, ExitKey::kEnter, "32767", 0},
+      {"a digit past 32767 beeps", 5, 0, "3 2 7 6 8 Down", 3276, ExitKey::kDown, "3276", 1},
+      {"99999 does not wrap", 6, 0, "9 9 9 9 9 Enter", 9999, ExitKey::kEnter, "9999", 1},
+      {"leading zeros do not count towards the limit", 6, 0, "0 3 2 7 6 7 Enter", 32767,
+       ExitKey::kEnter, "032767", 0},
+      {"a caller's -32768 does not wrap", 5, -32768, "Enter", 32767, ExitKey::kEnter, "32768", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FieldScreen screen(c.width);
     screen.Script(c.keys);
     std::int16_t value = c.initial;
-    std::string last_key;
-    EditIntegerField(screen.console, ExitKeys(), c.width, kColumn, kRow, value, last_key);
+    EXPECT_EQ(EditIntegerField(screen.console, ExitKeys(), c.width, kColumn, kRow, value),
+              c.last_key);
     EXPECT_EQ(value, c.stored);
-    EXPECT_EQ(last_key, c.last_key);
     EXPECT_EQ(screen.backend.beeps(), c.beeps);
     ExpectLeftField(screen, c.shown, c.width);
   }
@@ -246,9 +288,8 @@ TEST(EditIntegerFieldTest, SevenEnteredAs007ShowsAs7NextTime) {
   FieldScreen screen(3);
   screen.Script("F9 0 0 7 Enter F9 Enter");
   std::int16_t value = 0;
-  std::string last_key;
-  EditIntegerField(screen.console, ExitKeys(), 3, kColumn, kRow, value, last_key);
-  EditIntegerField(screen.console, ExitKeys(), 3, kColumn, kRow, value, last_key);
+  EditIntegerField(screen.console, ExitKeys(), 3, kColumn, kRow, value);
+  EditIntegerField(screen.console, ExitKeys(), 3, kColumn, kRow, value);
   ASSERT_EQ(screen.sights.size(), 2u);
   EXPECT_EQ(screen.sights[0].text, "   ");
   EXPECT_EQ(screen.sights[0].attributes, screen.Attributes(kHighlight));
@@ -264,30 +305,29 @@ struct ChoiceCase {
   std::string initial;
   std::string keys;
   std::string stored;
-  std::string last_key;
+  ExitKey last_key;
   int beeps;
 };
 
 TEST(EditChoiceFieldTest, KeysGiveStoredChoiceLastKeyAndBeeps) {
   const std::vector<ChoiceCase> cases = {
-      {"1 is a choice", "", "1 Enter", "1", "\r", 0},
-      {"2 is a choice", "", "2 Down", "2", "P", 0},
-      {"empty is accepted", "", "Enter", "", "\r", 0},
-      {"3 beeps, empties and edits again", "", "3 Enter 1 Up", "1", "H", 1},
-      {"the exit key of a rejected entry is not returned", "", "3 Esc Enter", "", "\r", 1},
-      {"a second character beeps", "", "1 2 Enter", "1", "\r", 1},
-      {"Backspace replaces the choice", "2", "Backspace 1 Enter", "1", "\r", 0},
-      {"a caller's stray value is rejected", "5", "Enter Esc", "", "\x1b", 1},
+      {"1 is a choice", "", "1 Enter", "1", ExitKey::kEnter, 0},
+      {"2 is a choice", "", "2 Down", "2", ExitKey::kDown, 0},
+      {"empty is accepted", "", "Enter", "", ExitKey::kEnter, 0},
+      {"3 beeps, empties and edits again", "", "3 Enter 1 Up", "1", ExitKey::kUp, 1},
+      {"the exit key of a rejected entry is not returned", "", "3 Esc Enter", "", ExitKey::kEnter,
+       1},
+      {"a second character beeps", "", "1 2 Enter", "1", ExitKey::kEnter, 1},
+      {"Backspace replaces the choice", "2", "Backspace 1 Enter", "1", ExitKey::kEnter, 0},
+      {"a caller's stray value is rejected", "5", "Enter Esc", "", ExitKey::kEsc, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FieldScreen screen(1);
     screen.Script(c.keys);
     std::string value = c.initial;
-    std::string last_key;
-    EditChoiceField(screen.console, ExitKeys(), kColumn, kRow, value, last_key, "12");
+    EXPECT_EQ(EditChoiceField(screen.console, ExitKeys(), kColumn, kRow, value, "12"), c.last_key);
     EXPECT_EQ(value, c.stored);
-    EXPECT_EQ(last_key, c.last_key);
     EXPECT_EQ(screen.backend.beeps(), c.beeps);
     ExpectLeftField(screen, c.stored, 1);
   }
@@ -296,8 +336,8 @@ TEST(EditChoiceFieldTest, KeysGiveStoredChoiceLastKeyAndBeeps) {
 TEST(EditChoiceFieldTest, RejectedChoiceKeepsTheCursorInAnEmptyHighlightedField) {
   FieldScreen screen(1);
   screen.Script("3 Enter F9 Enter");
-  std::string value, last_key;
-  EditChoiceField(screen.console, ExitKeys(), kColumn, kRow, value, last_key, "12");
+  std::string value;
+  EditChoiceField(screen.console, ExitKeys(), kColumn, kRow, value, "12");
   ASSERT_EQ(screen.sights.size(), 1u);
   EXPECT_EQ(screen.backend.beeps(), 1);
   EXPECT_EQ(screen.sights[0].text, " ");

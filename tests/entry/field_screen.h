@@ -5,17 +5,27 @@
 // colours while the editor waits, and never reaches the editor.
 
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "entry/field_editor.h"
 #include "platform/console/console.h"
 #include "platform/console/scripted_backend.h"
 #include "platform/text/text_screen.h"
 #include "support/screen_reading.h"
 
-namespace zelvo::entry::field_testing {
+namespace zelvo::entry {
+
+// Exit keys by name in failure messages.
+inline void PrintTo(ExitKey key, std::ostream* out) {
+  constexpr const char* kNames[] = {"Up", "Down", "Enter", "Esc"};
+  *out << kNames[static_cast<int>(key)];
+}
+
+namespace field_testing {
 
 inline constexpr std::uint8_t kHighlight = platform::TextAttribute(1, 7);
 inline constexpr std::uint8_t kEntry = platform::TextAttribute(7, 1);
@@ -73,4 +83,5 @@ class FieldScreen {
   int width_;
 };
 
-}  // namespace zelvo::entry::field_testing
+}  // namespace field_testing
+}  // namespace zelvo::entry

@@ -21,47 +21,53 @@ struct RealCase {
   double initial;
   std::string keys;
   double stored;
-  std::string last_key;
+  ExitKey last_key;
   std::string shown;  // the field after the edit
 };
 
 TEST(EditRealFieldTest, KeysGiveStoredValueLastKeyAndFinalField) {
   const std::vector<RealCase> cases = {
-      {"6, then 8, Backspace twice, 8", 6, 6, "8 Backspace Backspace 8 Enter", 8, "\r", "  8.00"},
-      {"0 left at once shows blank", 6, 0, "Enter", 0, "\r", "      "},
-      {"2.346 left at once is kept", 6, 2.346, "Enter", 2.346, "\r", "  2.35"},
-      {"2.346 and the point drop the third decimal", 6, 2.346, ". Enter", 2.34, "\r", "  2.34"},
-      {"one new decimal", 6, 1.5, ". 2 Enter", 1.2, "\r", "  1.20"},
-      {"two new decimals", 6, 1.5, ". 2 7 Enter", 1.27, "\r", "  1.27"},
-      {"a third decimal is ignored", 6, 1.5, ". 2 7 9 Enter", 1.27, "\r", "  1.27"},
-      {"a digit pushes in before the point", 6, 0.75, "1 Enter", 1.75, "\r", "  1.75"},
-      {"point and Backspace rebuild the value", 6, 1.5, ". Backspace Enter", 1.5, "\r", "  1.50"},
-      {"point and Backspace rebuild two decimals", 6, 2.346, ". Backspace Enter", 2.34, "\r",
+      {"6, then 8, Backspace twice, 8", 6, 6, "8 Backspace Backspace 8 Enter", 8, ExitKey::kEnter,
+       "  8.00"},
+      {"0 left at once shows blank", 6, 0, "Enter", 0, ExitKey::kEnter, "      "},
+      {"2.346 left at once is kept", 6, 2.346, "Enter", 2.346, ExitKey::kEnter, "  2.35"},
+      {"2.346 and the point drop the third decimal", 6, 2.346, ". Enter", 2.34, ExitKey::kEnter,
        "  2.34"},
-      {"back from the decimals the digits go on", 6, 1.5, ". Backspace 2 Enter", 12.5, "\r",
-       " 12.50"},
-      {"Backspace among decimals cuts them", 6, 0, ". 5 3 Backspace Enter", 0.5, "\r", "  0.50"},
-      {"a second point is refused", 6, 0, ". 5 . 2 Enter", 0.52, "\r", "  0.52"},
-      {"the point alone gives 0", 6, 7, "Backspace . Enter", 0, "\r", "      "},
-      {"the fourth integer digit is ignored", 6, 0, "1 2 3 4 Enter", 123, "\r", "123.00"},
-      {"leading zeros", 6, 0, "0 0 7 Enter", 7, "\r", "  7.00"},
-      {"letters and signs are ignored", 6, 0, "1 a - + 2 Enter", 12, "\r", " 12.00"},
-      {"a wide field takes six digits", 9, 0, "1 2 3 4 5 6 7 Enter", 123456, "\r", "123456.00"},
-      {"Esc stores what was typed", 6, 0, "5 Esc", 5, "\x1b", "  5.00"},
-      {"Up leaves the value alone", 6, 3.5, "Up", 3.5, "H", "  3.50"},
-      {"Down", 6, 3.5, ". 2 Down", 3.2, "P", "  3.20"},
-      {"hundredths are kept", 6, 0.05, ". Enter", 0.05, "\r", "  0.05"},
-      {"hundredths take an integer digit", 6, 0.05, "1 Enter", 1.05, "\r", "  1.05"},
-      {"Backspace without integer digits keeps hundredths", 6, 0.05, "Backspace Enter", 0.05, "\r",
-       "  0.05"},
+      {"one new decimal", 6, 1.5, ". 2 Enter", 1.2, ExitKey::kEnter, "  1.20"},
+      {"two new decimals", 6, 1.5, ". 2 7 Enter", 1.27, ExitKey::kEnter, "  1.27"},
+      {"a third decimal is ignored", 6, 1.5, ". 2 7 9 Enter", 1.27, ExitKey::kEnter, "  1.27"},
+      {"a digit pushes in before the point", 6, 0.75, "1 Enter", 1.75, ExitKey::kEnter, "  1.75"},
+      {"point and Backspace rebuild the value", 6, 1.5, ". Backspace Enter", 1.5, ExitKey::kEnter,
+       "  1.50"},
+      {"point and Backspace rebuild two decimals", 6, 2.346, ". Backspace Enter", 2.34,
+       ExitKey::kEnter, "  2.34"},
+      {"back from the decimals the digits go on", 6, 1.5, ". Backspace 2 Enter", 12.5,
+       ExitKey::kEnter, " 12.50"},
+      {"Backspace among decimals cuts them", 6, 0, ". 5 3 Backspace Enter", 0.5, ExitKey::kEnter,
+       "  0.50"},
+      {"a second point is refused", 6, 0, ". 5 . 2 Enter", 0.52, ExitKey::kEnter, "  0.52"},
+      {"the point alone gives 0", 6, 7, "Backspace . Enter", 0, ExitKey::kEnter, "      "},
+      {"the fourth integer digit is ignored", 6, 0, "1 2 3 4 Enter", 123, ExitKey::kEnter,
+       "123.00"},
+      {"leading zeros", 6, 0, "0 0 7 Enter", 7, ExitKey::kEnter, "  7.00"},
+      {"letters and signs are ignored", 6, 0, "1 a - + 2 Enter", 12, ExitKey::kEnter, " 12.00"},
+      {"a wide field takes six digits", 9, 0, "1 2 3 4 5 6 7 Enter", 123456, ExitKey::kEnter,
+       "123456.00"},
+      {"Esc stores what was typed", 6, 0, "5 Esc", 5, ExitKey::kEsc, "  5.00"},
+      {"Up leaves the value alone", 6, 3.5, "Up", 3.5, ExitKey::kUp, "  3.50"},
+      {"Down", 6, 3.5, ". 2 Down", 3.2, ExitKey::kDown, "  3.20"},
+      {"hundredths are kept", 6, 0.05, ". Enter", 0.05, ExitKey::kEnter, "  0.05"},
+      {"hundredths take an integer digit", 6, 0.05, "1 Enter", 1.05, ExitKey::kEnter, "  1.05"},
+      {"Backspace without integer digits keeps hundredths", 6, 0.05, "Backspace Enter", 0.05,
+       ExitKey::kEnter, "  0.05"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FieldScreen screen(c.width);
     screen.Script(c.keys);
     double value = c.initial;
-    std::string last_key;
-    EditRealField(screen.console, ExitKeys(), c.width, kColumn, kRow, value, last_key);
+    const ExitKey last_key =
+        EditRealField(screen.console, ExitKeys(), c.width, kColumn, kRow, value);
     EXPECT_DOUBLE_EQ(value, c.stored);
     EXPECT_EQ(last_key, c.last_key);
     EXPECT_EQ(screen.backend.beeps(), 0);
@@ -111,8 +117,7 @@ TEST(EditRealFieldTest, FieldShowsEachStepWithTheCursorInPlace) {
     FieldScreen screen(c.width);
     screen.Script(c.keys + " F9 Esc");
     double value = c.initial;
-    std::string last_key;
-    EditRealField(screen.console, ExitKeys(), c.width, kColumn, kRow, value, last_key);
+    EditRealField(screen.console, ExitKeys(), c.width, kColumn, kRow, value);
     ASSERT_EQ(screen.sights.size(), 1u);
     const auto& sight = screen.sights[0];
     EXPECT_EQ(sight.text, c.shown);
@@ -130,15 +135,20 @@ TEST(EditRealFieldTest, SoftKeyDuringAnEditReturnsToTheSamePlace) {
   screen.console.SetSoftKeyHandler(1, [&] {
     ++helps;
     screen.console.SetColours(15, 4, 4);
-    screen.console.OpenWindow(
-        platform::WindowSpec{kRow - 1, kColumn - 2, 5, 20, 0x4F, 0x4F, 1, 0x08, 1, 0});
+    screen.console.OpenWindow({.top = kRow - 1,
+                               .left = kColumn - 2,
+                               .height = 5,
+                               .width = 20,
+                               .text_attribute = 0x4F,
+                               .frame_attribute = 0x4F,
+                               .shadow_attribute = 0x08,
+                               .shadow_style = platform::ShadowStyle::kRecoloured});
     screen.console.CloseWindow();
   });
   screen.console.SetSoftKeyTrapping(1, true);
   screen.Script("1 F1 F9 2 . 5 F1 F9 Enter");
   double value = 0;
-  std::string last_key;
-  EditRealField(screen.console, ExitKeys(), 6, kColumn, kRow, value, last_key);
+  EditRealField(screen.console, ExitKeys(), 6, kColumn, kRow, value);
 
   EXPECT_EQ(helps, 2);
   ASSERT_EQ(screen.sights.size(), 2u);

@@ -78,8 +78,13 @@ TEST(ShowSystemCurve, FromTheResultsScreenAndBack) {
     // A window over the plot draws text cells; closing it makes them
     // see-through again.
     EXPECT_EQ(f.console.Screen().At(12, 30), (platform::Cell{0, 0}));
-    f.console.OpenWindow(10, 20, 5, 40, TextAttribute(0, 3), TextAttribute(0, 3), 2,
-                         TextAttribute(8, 0), 0, 0);
+    f.console.OpenWindow({.top = 10,
+                          .left = 20,
+                          .height = 5,
+                          .width = 40,
+                          .text_attribute = TextAttribute(0, 3),
+                          .frame_attribute = TextAttribute(0, 3),
+                          .frame_style = platform::FrameStyle::kDouble});
     f.console.WindowCentre(1, "HELP");
     EXPECT_NE(f.console.Screen().At(12, 30), (platform::Cell{0, 0}));
     f.console.CloseWindow();

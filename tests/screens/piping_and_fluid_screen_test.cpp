@@ -283,7 +283,7 @@ TEST_F(PipingAndFluidScreenTest, AFailingFittingsWindowReachesTheErrorWindowAndT
   console.SetErrorHandler([&](int type, int location) { errors.emplace_back(type, location); });
   // With 25 windows below, the screen's five fill the stack: the fittings
   // window finds no room.
-  for (int i = 0; i < 25; ++i) console.OpenWindow(1, 1, 3, 3, 7, 7, 1, 0, 0, 0);
+  for (int i = 0; i < 25; ++i) console.OpenWindow({.top = 1, .left = 1, .height = 3, .width = 3});
   Keys("Down Down").Type("1").Look().Keys("F2").Look().Keys("Esc");
   Run();
   ASSERT_EQ(errors.size(), 1u);

@@ -80,7 +80,12 @@ shell::PassSteps StepsWithFailingProjectScreen(ProgramFixture& f, std::function<
   shell::PassSteps steps;
   steps.project_screen = std::move(failing);
   steps.piping_and_fluid_screen = [&f] {
-    f.console.OpenWindow(10, 10, 3, 20, 0x17, 0x17, 1, 0, 0, 0);
+    f.console.OpenWindow({.top = 10,
+                          .left = 10,
+                          .height = 3,
+                          .width = 20,
+                          .text_attribute = 0x17,
+                          .frame_attribute = 0x17});
     f.console.WindowPrint(1, 1, "PIPING");
     f.console.WaitForKey();
     f.console.CloseWindow();
@@ -147,7 +152,14 @@ TEST(ErrorWindow, F4OverTheErrorWindowLeavesItWaiting) {
 TEST(ErrorWindow, AThirtyFirstWindowIsAnErrorNotACorruption) {
   ProgramFixture f;
   f.program.SetPassSteps(StepsWithFailingProjectScreen(f, [&f] {
-    for (int i = 0; i < 40; ++i) f.console.OpenWindow(2, 2, 5, 5, 0x17, 0x17, 1, 0, 0, 0);
+    for (int i = 0; i < 40; ++i) {
+      f.console.OpenWindow({.top = 2,
+                            .left = 2,
+                            .height = 5,
+                            .width = 5,
+                            .text_attribute = 0x17,
+                            .frame_attribute = 0x17});
+    }
   }));
   f.backend.Press("Enter");
   f.Run();
@@ -156,7 +168,14 @@ TEST(ErrorWindow, AThirtyFirstWindowIsAnErrorNotACorruption) {
   f.backend.Press("Space");
   ProgramFixture g;
   g.program.SetPassSteps(StepsWithFailingProjectScreen(g, [&g] {
-    for (int i = 0; i < 40; ++i) g.console.OpenWindow(2, 2, 5, 5, 0x17, 0x17, 1, 0, 0, 0);
+    for (int i = 0; i < 40; ++i) {
+      g.console.OpenWindow({.top = 2,
+                            .left = 2,
+                            .height = 5,
+                            .width = 5,
+                            .text_attribute = 0x17,
+                            .frame_attribute = 0x17});
+    }
   }));
   g.backend.Press({"Enter", "Space"});
   g.Run();

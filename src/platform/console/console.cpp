@@ -81,13 +81,6 @@ void Console::ClearScreen() {
   Locate(1, 1);
 }
 
-void Console::OpenWindow(int top, int left, int height, int width, std::uint8_t text_attribute,
-                         std::uint8_t frame_attribute, int frame_style,
-                         std::uint8_t shadow_attribute, int shadow_style, int explode) {
-  windows_.Open(WindowSpec{top, left, height, width, text_attribute, frame_attribute, frame_style,
-                           shadow_attribute, shadow_style, explode});
-}
-
 void Console::CloseWindowsDownTo(int count) {
   while (windows_.Count() > count) windows_.Close();
 }

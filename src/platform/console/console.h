@@ -45,9 +45,6 @@ class Console {
   const TextScreen& Screen() const { return state_.screen; }
 
   // --- Text windows.
-  void OpenWindow(int top, int left, int height, int width, std::uint8_t text_attribute,
-                  std::uint8_t frame_attribute, int frame_style, std::uint8_t shadow_attribute,
-                  int shadow_style, int explode);
   void OpenWindow(const WindowSpec& spec) { windows_.Open(spec); }
   // The error window may open in the places kept free for it.
   void OpenErrorWindow(const WindowSpec& spec) { windows_.Open(spec, true); }

@@ -13,15 +13,20 @@ struct FrameCodes {
   std::uint8_t top_left, top_right, bottom_left, bottom_right, vertical, horizontal;
 };
 
-FrameCodes FrameFor(int style) {
+FrameCodes FrameFor(FrameStyle style) {
   switch (style) {
-    case 1: return {218, 191, 192, 217, 179, 196};
-    case 2: return {201, 187, 200, 188, 186, 205};
-    case 3: return {213, 184, 212, 190, 179, 205};
-    case 4: return {214, 183, 211, 189, 186, 196};
-    case 5: return {219, 219, 219, 219, 219, 219};
-    default: return {' ', ' ', ' ', ' ', ' ', ' '};
+    case FrameStyle::kSingle:
+      return {218, 191, 192, 217, 179, 196};
+    case FrameStyle::kDouble:
+      return {201, 187, 200, 188, 186, 205};
+    case FrameStyle::kDoubleHorizontal:
+      return {213, 184, 212, 190, 179, 205};
+    case FrameStyle::kDoubleVertical:
+      return {214, 183, 211, 189, 186, 196};
+    case FrameStyle::kSolid:
+      return {219, 219, 219, 219, 219, 219};
   }
+  return {' ', ' ', ' ', ' ', ' ', ' '};
 }
 
 constexpr std::uint8_t kShadeCode = 176;
@@ -54,7 +59,7 @@ void WindowStack::Open(const WindowSpec& spec, bool for_error) {
   }
   windows_.push_back(std::move(window));
 
-  if (spec.explode == 1) {
+  if (spec.explode == Explode::kFromCentre) {
     // Grow from a 3x3 box at the centre: 3 columns out on each side and one
     // row out at top and bottom per step.
     int centre_row = spec.top + spec.height / 2;
@@ -100,10 +105,10 @@ void WindowStack::DrawBox(int top, int left, int height, int width, const Window
 }
 
 void WindowStack::DrawShadow(const WindowSpec& spec) {
-  if (spec.shadow_style != 1 && spec.shadow_style != 5) return;
+  if (spec.shadow_style == ShadowStyle::kNone) return;
   auto shade = [&](int row, int column) {
     Cell cell = state_.screen.At(row, column);
-    if (spec.shadow_style == 5) cell.code = kShadeCode;
+    if (spec.shadow_style == ShadowStyle::kShaded) cell.code = kShadeCode;
     cell.attribute = spec.shadow_attribute;
     state_.screen.Put(row, column, cell);
   };

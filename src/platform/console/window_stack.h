@@ -16,6 +16,28 @@ inline constexpr int kMaxOpenWindows = 30;
 // its windows open; these extra places are only for it.
 inline constexpr int kWindowsReservedForErrors = 2;
 
+// Frame lines in code page 437.
+enum class FrameStyle : std::uint8_t {
+  kSingle = 1,            // single lines all round
+  kDouble = 2,            // double lines all round
+  kDoubleHorizontal = 3,  // double top and bottom, single sides
+  kDoubleVertical = 4,    // single top and bottom, double sides
+  kSolid = 5,             // full blocks
+};
+
+// The shadow at the lower left: the two columns left of the window and the
+// row below it, in the shadow attribute.
+enum class ShadowStyle : std::uint8_t {
+  kNone = 0,
+  kRecoloured = 1,  // the characters beneath stay
+  kShaded = 5,      // light shade characters
+};
+
+enum class Explode : std::uint8_t {
+  kNone,        // drawn at once
+  kFromCentre,  // grows from a 3x3 box at the centre, a pause between steps
+};
+
 struct WindowSpec {
   int top = 1;
   int left = 1;
@@ -23,10 +45,10 @@ struct WindowSpec {
   int width = 3;
   std::uint8_t text_attribute = 0x07;
   std::uint8_t frame_attribute = 0x07;
-  int frame_style = 1;
+  FrameStyle frame_style = FrameStyle::kSingle;
   std::uint8_t shadow_attribute = 0;
-  int shadow_style = 0;
-  int explode = 0;
+  ShadowStyle shadow_style = ShadowStyle::kNone;
+  Explode explode = Explode::kNone;
 };
 
 // The cursor and current colour that the windows move; owned by the console.

@@ -63,7 +63,15 @@ TEST_F(ConsoleTest, AHandlerLeavesTheCursorAndColoursOfTheSuspendedWork) {
   console.SetColours(1, 7, 1);
   console.Locate(9, 33);
   console.SetSoftKeyHandler(1, [&] {
-    console.OpenWindow(7, 10, 15, 60, 0x30, 0x30, 2, 0x08, 5, 0);
+    console.OpenWindow({.top = 7,
+                        .left = 10,
+                        .height = 15,
+                        .width = 60,
+                        .text_attribute = 0x30,
+                        .frame_attribute = 0x30,
+                        .frame_style = FrameStyle::kDouble,
+                        .shadow_attribute = 0x08,
+                        .shadow_style = ShadowStyle::kShaded});
     console.WaitForKey();
     console.CloseWindow();
   });

@@ -38,10 +38,33 @@ TEST_F(WindowStackTest, NestedOpenAndCloseRestoreTheScreenExactly) {
   state.screen.cursor_row = 3;
   state.screen.cursor_column = 7;
   const TextScreen before = state.screen;
-  windows.Open({5, 10, 10, 60, 0x17, 0x47, 2, 0x08, 5, 0});
+  windows.Open({.top = 5,
+                .left = 10,
+                .height = 10,
+                .width = 60,
+                .text_attribute = 0x17,
+                .frame_attribute = 0x47,
+                .frame_style = FrameStyle::kDouble,
+                .shadow_attribute = 0x08,
+                .shadow_style = ShadowStyle::kShaded});
   const TextScreen after_first = state.screen;
-  windows.Open({8, 3, 12, 40, 0x30, 0x30, 1, 0x08, 1, 1});
-  windows.Open({1, 1, 25, 80, 0x07, 0x07, 3, 0, 0, 0});
+  windows.Open({.top = 8,
+                .left = 3,
+                .height = 12,
+                .width = 40,
+                .text_attribute = 0x30,
+                .frame_attribute = 0x30,
+                .frame_style = FrameStyle::kSingle,
+                .shadow_attribute = 0x08,
+                .shadow_style = ShadowStyle::kRecoloured,
+                .explode = Explode::kFromCentre});
+  windows.Open({.top = 1,
+                .left = 1,
+                .height = 25,
+                .width = 80,
+                .text_attribute = 0x07,
+                .frame_attribute = 0x07,
+                .frame_style = FrameStyle::kDoubleHorizontal});
   EXPECT_EQ(windows.Count(), 3);
   windows.Close();
   windows.Close();
@@ -56,27 +79,36 @@ TEST_F(WindowStackTest, NestedOpenAndCloseRestoreTheScreenExactly) {
 
 TEST_F(WindowStackTest, FramesOfEveryStyle) {
   struct Case {
-    int style;
+    FrameStyle style;
     std::vector<std::uint8_t> corners_and_edges;  // tl tr bl br vertical horizontal
   };
   const std::vector<Case> cases = {
-      {1, {218, 191, 192, 217, 179, 196}}, {2, {201, 187, 200, 188, 186, 205}},
-      {3, {213, 184, 212, 190, 179, 205}}, {4, {214, 183, 211, 189, 186, 196}},
-      {5, {219, 219, 219, 219, 219, 219}},
+      {FrameStyle::kSingle, {218, 191, 192, 217, 179, 196}},
+      {FrameStyle::kDouble, {201, 187, 200, 188, 186, 205}},
+      {FrameStyle::kDoubleHorizontal, {213, 184, 212, 190, 179, 205}},
+      {FrameStyle::kDoubleVertical, {214, 183, 211, 189, 186, 196}},
+      {FrameStyle::kSolid, {219, 219, 219, 219, 219, 219}},
   };
   for (const auto& c : cases) {
-    windows.Open({4, 6, 5, 10, 0x1F, 0x4E, c.style, 0, 0, 0});
+    windows.Open({.top = 4,
+                  .left = 6,
+                  .height = 5,
+                  .width = 10,
+                  .text_attribute = 0x1F,
+                  .frame_attribute = 0x4E,
+                  .frame_style = c.style});
+    SCOPED_TRACE(static_cast<int>(c.style));
     const auto& e = c.corners_and_edges;
-    EXPECT_EQ(state.screen.At(4, 6).code, e[0]) << c.style;
-    EXPECT_EQ(state.screen.At(4, 15).code, e[1]) << c.style;
-    EXPECT_EQ(state.screen.At(8, 6).code, e[2]) << c.style;
-    EXPECT_EQ(state.screen.At(8, 15).code, e[3]) << c.style;
-    EXPECT_EQ(state.screen.At(6, 6).code, e[4]) << c.style;
-    EXPECT_EQ(state.screen.At(6, 15).code, e[4]) << c.style;
-    EXPECT_EQ(state.screen.At(4, 10).code, e[5]) << c.style;
-    EXPECT_EQ(state.screen.At(8, 10).code, e[5]) << c.style;
-    EXPECT_EQ(state.screen.At(4, 6).attribute, 0x4E) << c.style;
-    EXPECT_EQ(state.screen.At(6, 10), (Cell{' ', 0x1F})) << c.style;
+    EXPECT_EQ(state.screen.At(4, 6).code, e[0]);
+    EXPECT_EQ(state.screen.At(4, 15).code, e[1]);
+    EXPECT_EQ(state.screen.At(8, 6).code, e[2]);
+    EXPECT_EQ(state.screen.At(8, 15).code, e[3]);
+    EXPECT_EQ(state.screen.At(6, 6).code, e[4]);
+    EXPECT_EQ(state.screen.At(6, 15).code, e[4]);
+    EXPECT_EQ(state.screen.At(4, 10).code, e[5]);
+    EXPECT_EQ(state.screen.At(8, 10).code, e[5]);
+    EXPECT_EQ(state.screen.At(4, 6).attribute, 0x4E);
+    EXPECT_EQ(state.screen.At(6, 10), (Cell{' ', 0x1F}));
     EXPECT_EQ(state.screen.cursor_row, 5);
     EXPECT_EQ(state.screen.cursor_column, 7);
     windows.Close();
@@ -85,7 +117,15 @@ TEST_F(WindowStackTest, FramesOfEveryStyle) {
 
 TEST_F(WindowStackTest, ShadowsCoverTheLowerLeft) {
   const Cell under = state.screen.At(9, 4);
-  windows.Open({5, 5, 5, 10, 0x17, 0x17, 1, 0x08, 1, 0});
+  windows.Open({.top = 5,
+                .left = 5,
+                .height = 5,
+                .width = 10,
+                .text_attribute = 0x17,
+                .frame_attribute = 0x17,
+                .frame_style = FrameStyle::kSingle,
+                .shadow_attribute = 0x08,
+                .shadow_style = ShadowStyle::kRecoloured});
   // Style 1 recolours and keeps the characters: columns left-2, left-1 from
   // row top+1 to top+height, and row top+height from left-2 for width cells.
   EXPECT_EQ(state.screen.At(9, 4), (Cell{under.code, 0x08}));
@@ -95,14 +135,28 @@ TEST_F(WindowStackTest, ShadowsCoverTheLowerLeft) {
   EXPECT_EQ(state.screen.At(10, 12).attribute, 0x08);
   EXPECT_NE(state.screen.At(10, 13).attribute, 0x08);
   windows.Close();
-  windows.Open({5, 5, 5, 10, 0x17, 0x17, 1, 0x08, 5, 0});
+  windows.Open({.top = 5,
+                .left = 5,
+                .height = 5,
+                .width = 10,
+                .text_attribute = 0x17,
+                .frame_attribute = 0x17,
+                .frame_style = FrameStyle::kSingle,
+                .shadow_attribute = 0x08,
+                .shadow_style = ShadowStyle::kShaded});
   EXPECT_EQ(state.screen.At(9, 4), (Cell{176, 0x08}));
   windows.Close();
   EXPECT_EQ(state.screen.At(9, 4), under);
 }
 
 TEST_F(WindowStackTest, TitlesAndCentredTextPositions) {
-  windows.Open({5, 1, 10, 50, 0x17, 0x17, 2, 0, 0, 0});
+  windows.Open({.top = 5,
+                .left = 1,
+                .height = 10,
+                .width = 50,
+                .text_attribute = 0x17,
+                .frame_attribute = 0x17,
+                .frame_style = FrameStyle::kDouble});
   windows.Title(1, 0x1F, "ab");
   windows.Title(2, 0x1F, " Project Information ");
   windows.Title(3, 0x1F, "cd");
@@ -134,28 +188,46 @@ TEST_F(WindowStackTest, TitlesAndCentredTextPositions) {
 }
 
 TEST_F(WindowStackTest, ExplodeGrowsInStepsAndEndsAsTheWholeWindow) {
-  windows.Open({5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 1});
+  WindowSpec exploding{.top = 5,
+                       .left = 10,
+                       .height = 17,
+                       .width = 60,
+                       .text_attribute = 0x47,
+                       .frame_attribute = 0x4F,
+                       .frame_style = FrameStyle::kDouble,
+                       .shadow_attribute = 0x08,
+                       .shadow_style = ShadowStyle::kRecoloured,
+                       .explode = Explode::kFromCentre};
+  WindowSpec at_once = exploding;
+  at_once.explode = Explode::kNone;
+  windows.Open(exploding);
   EXPECT_GT(explode_steps, 3);
   TextState plain_state = state;
   WindowStack plain(plain_state, nullptr);
   // The finished window is the same as one drawn at once.
   windows.Close();
   plain_state = state;
-  windows.Open({5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 1});
-  plain.Open({5, 10, 17, 60, 0x47, 0x4F, 2, 0x08, 1, 0});
+  windows.Open(exploding);
+  plain.Open(at_once);
   EXPECT_EQ(state.screen, plain_state.screen);
 }
 
 TEST_F(WindowStackTest, ThirtyWindowsAtMostThenAFailure) {
-  for (int i = 0; i < kMaxOpenWindows; ++i) windows.Open({2, 3, 4, 5, 0x17, 0x17, 1, 0, 0, 0});
+  const WindowSpec small{.top = 2,
+                         .left = 3,
+                         .height = 4,
+                         .width = 5,
+                         .text_attribute = 0x17,
+                         .frame_attribute = 0x17};
+  for (int i = 0; i < kMaxOpenWindows; ++i) windows.Open(small);
   try {
-    windows.Open({2, 3, 4, 5, 0x17, 0x17, 1, 0, 0, 0});
+    windows.Open(small);
     FAIL() << "the 31st window opened";
   } catch (const ProgramError& error) {
     EXPECT_EQ(error.type(), error_type::kSubscriptOutOfRange);
   }
   EXPECT_EQ(windows.Count(), kMaxOpenWindows);
-  windows.Open({2, 3, 4, 5, 0x17, 0x17, 1, 0, 0, 0}, /*for_error=*/true);
+  windows.Open(small, /*for_error=*/true);
   EXPECT_EQ(windows.Count(), kMaxOpenWindows + 1);
 }
 
