@@ -1,0 +1,295 @@
+#include "platform/terminal/key_parsers.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/text/cp437.h"
+
+namespace zelvo::platform {
+namespace {
+
+constexpr char kEscByte = '\x1b';
+constexpr char kBellByte = '\a';
+
+std::uint8_t ByteAt(std::string_view bytes, std::size_t index) {
+  return static_cast<std::uint8_t>(bytes[index]);
+}
+
+// Only the first kLongestSequence bytes ever decide, so that a sequence
+// given up at the bound is given up at the same byte however it arrived.
+std::string_view Bounded(std::string_view bytes) {
+  return bytes.substr(0, kLongestSequence);
+}
+
+// What bytes that ran out without an end make: more is needed, unless the
+// bound is reached.
+KeyParse RanOut(std::string_view bounded) {
+  return bounded.size() == kLongestSequence ? DropOf(kLongestSequence) : kNeedMore;
+}
+
+bool IsParameterByte(std::uint8_t byte) {
+  return byte >= 0x30 && byte <= 0x3F;
+}
+bool IsIntermediateByte(std::uint8_t byte) {
+  return byte >= 0x20 && byte <= 0x2F;
+}
+// rxvt ends Shift-modified keys with '$', which would otherwise be an
+// intermediate byte; terminals send no other sequence with one as input here.
+bool IsFinalByte(std::uint8_t byte) {
+  return (byte >= 0x40 && byte <= 0x7E) || byte == '$';
+}
+
+// The number before the first ';' (modifiers after it are ignored: Ctrl-Up is
+// Up), 0 when there is none, -1 when the parameters are not plain numbers
+// (private forms such as mouse or focus reports).
+int FirstParameter(std::string_view parameters) {
+  int value = 0;
+  bool in_first = true;
+  for (char ch : parameters) {
+    if (ch == ';') {
+      in_first = false;
+    } else if (ch >= '0' && ch <= '9') {
+      if (in_first) value = std::min(value * 10 + (ch - '0'), 10000);
+    } else {
+      return -1;
+    }
+  }
+  return value;
+}
+
+std::optional<Key> TildeKey(int number) {
+  switch (number) {
+    case 1:
+    case 7:
+      return Extended(keys::kHome);
+    case 2:
+      return Extended(keys::kInsert);
+    case 3:
+      return Extended(keys::kDelete);
+    case 4:
+    case 8:
+      return Extended(keys::kEnd);
+    case 5:
+      return Extended(keys::kPageUp);
+    case 6:
+      return Extended(keys::kPageDown);
+    default:
+      break;
+  }
+  // F11 (23) and F12 (24) have no place among the program's keys.
+  if (number >= 11 && number <= 15) return FunctionKey(number - 10);
+  if (number >= 17 && number <= 21) return FunctionKey(number - 11);
+  return std::nullopt;
+}
+
+// Final letters shared by the CSI and SS3 forms.
+std::optional<Key> LetterKey(char final) {
+  switch (final) {
+    case 'A':
+    case 'a':  // rxvt: Shift-Up after CSI, Ctrl-Up after SS3
+      return Extended(keys::kUp);
+    case 'B':
+    case 'b':
+      return Extended(keys::kDown);
+    case 'C':
+    case 'c':
+      return Extended(keys::kRight);
+    case 'D':
+    case 'd':
+      return Extended(keys::kLeft);
+    case 'H':
+      return Extended(keys::kHome);
+    case 'F':
+      return Extended(keys::kEnd);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return FunctionKey(final - 'P' + 1);
+    default:
+      return std::nullopt;
+  }
+}
+
+// The numeric keypad in application mode (SS3 only).
+std::optional<Key> KeypadKey(char final) {
+  if (final == 'M') return Char(keys::kEnter);
+  if (final >= 'p' && final <= 'y') return Char(static_cast<std::uint8_t>('0' + (final - 'p')));
+  switch (final) {
+    case 'j':
+      return Char('*');
+    case 'k':
+      return Char('+');
+    case 'l':
+      return Char(',');
+    case 'm':
+      return Char('-');
+    case 'n':
+      return Char('.');
+    case 'o':
+      return Char('/');
+    case 'X':
+      return Char('=');
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Key> CsiKey(int number, char final) {
+  if (final == '~' || final == '^' || final == '@' || final == '$') return TildeKey(number);
+  return LetterKey(final);
+}
+
+std::optional<Key> Ss3Key(int /*number*/, char final) {
+  if (auto key = LetterKey(final)) return key;
+  return KeypadKey(final);
+}
+
+// The two introducing bytes, parameter bytes, intermediate bytes, one final
+// byte; the final byte and the first parameter name the key.
+KeyParse ParseControlSequence(std::string_view bytes,
+                              std::optional<Key> (*key_for)(int number, char final)) {
+  const std::string_view bounded = Bounded(bytes);
+  std::size_t end = 2;
+  while (end < bounded.size() && IsParameterByte(ByteAt(bounded, end))) ++end;
+  while (end < bounded.size() && IsIntermediateByte(ByteAt(bounded, end)) && bounded[end] != '$') {
+    ++end;
+  }
+  if (end == bounded.size()) return RanOut(bounded);
+  // Broken off by a control or non-ASCII byte: drop what came before it and
+  // let that byte be read on its own.
+  if (!IsFinalByte(ByteAt(bounded, end))) return DropOf(end);
+  const std::size_t length = end + 1;
+  const std::string_view parameters = bounded.substr(2, end - 2);
+  if (parameters.size() > kMostParameterBytes) return DropOf(length);
+  const int number = FirstParameter(parameters);
+  const std::optional<Key> key = number >= 0 ? key_for(number, bounded[end]) : std::nullopt;
+  return key ? KeyOf(length, *key) : DropOf(length);
+}
+
+}  // namespace
+
+std::optional<KeyParse> ParseTerminalKeyString(std::string_view bytes,
+                                               std::span<const TerminalKeyString> known) {
+  const TerminalKeyString* longest = nullptr;
+  for (const auto& key_string : known) {
+    if (key_string.bytes.size() > bytes.size()) {
+      if (std::string_view(key_string.bytes).starts_with(bytes)) return kNeedMore;
+    } else if (bytes.starts_with(key_string.bytes) &&
+               (longest == nullptr || key_string.bytes.size() > longest->bytes.size())) {
+      longest = &key_string;
+    }
+  }
+  if (longest == nullptr) return std::nullopt;
+  return KeyOf(longest->bytes.size(), longest->key);
+}
+
+KeyParse ParseBuiltInKey(std::string_view bytes) {
+  const std::uint8_t first = ByteAt(bytes, 0);
+  if (first == kEscByte) return ParseEscape(bytes);
+  if (first < 0x80) return ParsePlainByte(bytes);
+  return ParseUtf8(bytes);
+}
+
+KeyParse ParseEscape(std::string_view bytes) {
+  if (bytes.size() == 1) return kNeedMore;
+  const char second = bytes[1];
+  switch (second) {
+    case kEscByte:  // Esc pressed twice: the first is a key of its own
+      return KeyOf(1, Char(keys::kEsc));
+    case '[':
+      return ParseCsi(bytes);
+    case 'O':
+      return ParseSs3(bytes);
+    case 'P':
+    case 'X':
+    case ']':
+    case '^':
+    case '_':
+      return ParseEscapeString(bytes);
+    default:
+      break;
+  }
+  // Alt+1 .. Alt+0 stand in for F1 .. F10, which desktop terminals often
+  // keep for themselves.
+  if (second >= '1' && second <= '9') return KeyOf(2, FunctionKey(second - '0'));
+  if (second == '0') return KeyOf(2, FunctionKey(10));
+  return DropOf(2);  // other Alt-modified keys
+}
+
+KeyParse ParseCsi(std::string_view bytes) {
+  // The Linux console's F1-F5: ESC [ [ A .. ESC [ [ E.
+  if (bytes.size() >= 3 && bytes[2] == '[') {
+    if (bytes.size() == 3) return kNeedMore;
+    const std::uint8_t last = ByteAt(bytes, 3);
+    if (last >= 'A' && last <= 'E') return KeyOf(4, FunctionKey(last - 'A' + 1));
+    return DropOf(last >= 0x20 && last <= 0x7E ? 4 : 3);
+  }
+  return ParseControlSequence(bytes, CsiKey);
+}
+
+KeyParse ParseSs3(std::string_view bytes) {
+  return ParseControlSequence(bytes, Ss3Key);
+}
+
+KeyParse ParseEscapeString(std::string_view bytes) {
+  // Device control, start of string, operating system command, privacy
+  // message, application program command: terminal replies, never keys. They
+  // end at BEL or at the string terminator ESC \; any other Esc ends one too
+  // and starts what comes next, as terminals take it.
+  const std::string_view bounded = Bounded(bytes);
+  const std::size_t end = bounded.find_first_of("\a\x1b", 2);
+  if (end == std::string_view::npos) return RanOut(bounded);
+  if (bounded[end] == kBellByte) return DropOf(end + 1);
+  if (end + 1 == bounded.size())
+    return bounded.size() == kLongestSequence ? DropOf(end) : kNeedMore;
+  return DropOf(bounded[end + 1] == '\\' ? end + 2 : end);
+}
+
+KeyParse ParseUtf8(std::string_view bytes) {
+  // The checks on the second byte reject overlong forms, surrogates and
+  // values past U+10FFFF; anything malformed loses its first byte only.
+  const std::uint8_t first = ByteAt(bytes, 0);
+  std::size_t length = 0;
+  char32_t value = 0;
+  std::uint8_t low = 0x80, high = 0xBF;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+    value = first & 0x1F;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3;
+    value = first & 0x0F;
+    if (first == 0xE0) low = 0xA0;
+    if (first == 0xED) high = 0x9F;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4;
+    value = first & 0x07;
+    if (first == 0xF0) low = 0x90;
+    if (first == 0xF4) high = 0x8F;
+  } else {
+    return DropOf(1);
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= bytes.size()) return kNeedMore;
+    const std::uint8_t next = ByteAt(bytes, i);
+    const std::uint8_t lowest = i == 1 ? low : 0x80, highest = i == 1 ? high : 0xBF;
+    if (next < lowest || next > highest) return DropOf(1);
+    value = (value << 6) | (next & 0x3F);
+  }
+  // A character whose code is below 128 would act as a control key (an arrow
+  // symbol as Esc, a heart as Ctrl-C): such characters are dropped too.
+  const auto code = UnicodeToCp437(value);
+  if (code && *code >= 0x80) return KeyOf(length, Char(*code));
+  return DropOf(length);
+}
+
+KeyParse ParsePlainByte(std::string_view bytes) {
+  const std::uint8_t first = ByteAt(bytes, 0);
+  if (first == 0x7F || first == keys::kBackspace) return KeyOf(1, Char(keys::kBackspace));
+  if (first == '\r' || first == '\n') return KeyOf(1, Char(keys::kEnter));
+  // NUL (Ctrl-Space) would read as the first byte of an extended key.
+  if (first == 0) return DropOf(1);
+  return KeyOf(1, Char(first));
+}
+
+}  // namespace zelvo::platform
