@@ -135,20 +135,27 @@ std::optional<Key> KeypadKey(char final) {
   }
 }
 
-std::optional<Key> CsiKey(int number, char final) {
-  if (final == '~' || final == '^' || final == '@' || final == '$') return TildeKey(number);
-  return LetterKey(final);
+// What names the key of a complete control sequence.
+struct SequenceEnd {
+  int number;  // the first parameter
+  char final;
+};
+
+std::optional<Key> CsiKey(SequenceEnd end) {
+  if (end.final == '~' || end.final == '^' || end.final == '@' || end.final == '$') {
+    return TildeKey(end.number);
+  }
+  return LetterKey(end.final);
 }
 
-std::optional<Key> Ss3Key(int /*number*/, char final) {
-  if (auto key = LetterKey(final)) return key;
-  return KeypadKey(final);
+std::optional<Key> Ss3Key(SequenceEnd end) {
+  if (auto key = LetterKey(end.final)) return key;
+  return KeypadKey(end.final);
 }
 
 // The two introducing bytes, parameter bytes, intermediate bytes, one final
-// byte; the final byte and the first parameter name the key.
-KeyParse ParseControlSequence(std::string_view bytes,
-                              std::optional<Key> (*key_for)(int number, char final)) {
+// byte.
+KeyParse ParseControlSequence(std::string_view bytes, std::optional<Key> (*key_for)(SequenceEnd)) {
   const std::string_view bounded = Bounded(bytes);
   std::size_t end = 2;
   while (end < bounded.size() && IsParameterByte(ByteAt(bounded, end))) ++end;
@@ -163,8 +170,29 @@ KeyParse ParseControlSequence(std::string_view bytes,
   const std::string_view parameters = bounded.substr(2, end - 2);
   if (parameters.size() > kMostParameterBytes) return DropOf(length);
   const int number = FirstParameter(parameters);
-  const std::optional<Key> key = number >= 0 ? key_for(number, bounded[end]) : std::nullopt;
+  const std::optional<Key> key = number >= 0 ? key_for({number, bounded[end]}) : std::nullopt;
   return key ? KeyOf(length, *key) : DropOf(length);
+}
+
+// The first byte of a UTF-8 character: how many bytes it has, the value bits
+// it holds, and the range the second byte must lie in, which rules out
+// overlong forms, surrogates and values past U+10FFFF.
+struct Utf8Lead {
+  std::size_t length;
+  char32_t value;
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xBF;
+};
+
+std::optional<Utf8Lead> Utf8LeadOf(std::uint8_t first) {
+  if (first >= 0xC2 && first <= 0xDF) return Utf8Lead{2, first & 0x1Fu};
+  if (first == 0xE0) return Utf8Lead{3, 0, 0xA0};
+  if (first == 0xED) return Utf8Lead{3, 0x0D, 0x80, 0x9F};
+  if (first >= 0xE1 && first <= 0xEF) return Utf8Lead{3, first & 0x0Fu};
+  if (first == 0xF0) return Utf8Lead{4, 0, 0x90};
+  if (first == 0xF4) return Utf8Lead{4, 0x04, 0x80, 0x8F};
+  if (first >= 0xF1 && first <= 0xF3) return Utf8Lead{4, first & 0x07u};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -241,46 +269,29 @@ KeyParse ParseEscapeString(std::string_view bytes) {
   const std::size_t end = bounded.find_first_of("\a\x1b", 2);
   if (end == std::string_view::npos) return RanOut(bounded);
   if (bounded[end] == kBellByte) return DropOf(end + 1);
-  if (end + 1 == bounded.size())
+  if (end + 1 == bounded.size()) {
+    // An Esc at the very end may yet open ESC \, unless the bound is reached.
     return bounded.size() == kLongestSequence ? DropOf(end) : kNeedMore;
+  }
   return DropOf(bounded[end + 1] == '\\' ? end + 2 : end);
 }
 
 KeyParse ParseUtf8(std::string_view bytes) {
-  // The checks on the second byte reject overlong forms, surrogates and
-  // values past U+10FFFF; anything malformed loses its first byte only.
-  const std::uint8_t first = ByteAt(bytes, 0);
-  std::size_t length = 0;
-  char32_t value = 0;
-  std::uint8_t low = 0x80, high = 0xBF;
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2;
-    value = first & 0x1F;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3;
-    value = first & 0x0F;
-    if (first == 0xE0) low = 0xA0;
-    if (first == 0xED) high = 0x9F;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4;
-    value = first & 0x07;
-    if (first == 0xF0) low = 0x90;
-    if (first == 0xF4) high = 0x8F;
-  } else {
-    return DropOf(1);
-  }
-  for (std::size_t i = 1; i < length; ++i) {
+  // Anything malformed loses its first byte only.
+  const auto lead = Utf8LeadOf(ByteAt(bytes, 0));
+  if (!lead) return DropOf(1);
+  char32_t value = lead->value;
+  for (std::size_t i = 1; i < lead->length; ++i) {
     if (i >= bytes.size()) return kNeedMore;
     const std::uint8_t next = ByteAt(bytes, i);
-    const std::uint8_t lowest = i == 1 ? low : 0x80, highest = i == 1 ? high : 0xBF;
-    if (next < lowest || next > highest) return DropOf(1);
+    if (next < (i == 1 ? lead->low : 0x80) || next > (i == 1 ? lead->high : 0xBF)) return DropOf(1);
     value = (value << 6) | (next & 0x3F);
   }
   // A character whose code is below 128 would act as a control key (an arrow
   // symbol as Esc, a heart as Ctrl-C): such characters are dropped too.
   const auto code = UnicodeToCp437(value);
-  if (code && *code >= 0x80) return KeyOf(length, Char(*code));
-  return DropOf(length);
+  if (code && *code >= 0x80) return KeyOf(lead->length, Char(*code));
+  return DropOf(lead->length);
 }
 
 KeyParse ParsePlainByte(std::string_view bytes) {
