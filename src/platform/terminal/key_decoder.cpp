@@ -32,23 +32,28 @@ void KeyDecoder::Feed(std::string_view bytes) {
 std::optional<Key> KeyDecoder::Next() {
   while (!pending_.empty()) {
     const KeyParse parse = Parse();
-    if (parse.outcome == KeyParse::Outcome::kIncomplete) {
-      const auto timeout = PendingTimeout();
-      if (clock_() - last_input_ < *timeout) return std::nullopt;
-      const bool lone_esc = pending_.size() == 1 && pending_[0] == kEscByte;
-      pending_.clear();
-      if (lone_esc) return Char(keys::kEsc);
-      return std::nullopt;
-    }
     pending_.erase(0, parse.length);
+    if (parse.outcome == KeyParse::Outcome::kIncomplete) {
+      // The bytes of a sequence dropped whole go as they come.
+      if (parse.open != OpenSequence::kNone) open_ = {parse.open, open_.gone + parse.length};
+      break;
+    }
+    open_ = {};
     if (parse.outcome == KeyParse::Outcome::kKey) return parse.key;
   }
+  const auto timeout = PendingTimeout();
+  if (!timeout || clock_() - last_input_ < *timeout) return std::nullopt;
+  const bool lone_esc = open_.sequence == OpenSequence::kNone && pending_ == "\x1b";
+  pending_.clear();
+  open_ = {};
+  if (lone_esc) return Char(keys::kEsc);
   return std::nullopt;
 }
 
 std::optional<std::chrono::milliseconds> KeyDecoder::PendingTimeout() const {
+  if (open_.sequence != OpenSequence::kNone) return kBrokenSequenceTimeout;
   if (pending_.empty()) return std::nullopt;
-  if (pending_.size() == 1 && pending_[0] == kEscByte) return kLoneEscTimeout;
+  if (pending_ == "\x1b") return kLoneEscTimeout;
   return kBrokenSequenceTimeout;
 }
 
@@ -61,6 +66,9 @@ std::optional<std::chrono::milliseconds> KeyDecoder::TimeUntilDeadline() const {
 }
 
 KeyParse KeyDecoder::Parse() const {
+  if (open_.sequence != OpenSequence::kNone) {
+    return ParseOpenSequence(pending_, open_.sequence, open_.gone);
+  }
   // The terminal's own strings first; a proper prefix of one waits for more.
   if (auto parse = ParseTerminalKeyString(pending_, key_strings_)) return *parse;
   return ParseBuiltInKey(pending_);

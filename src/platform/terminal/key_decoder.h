@@ -53,9 +53,17 @@ class KeyDecoder {
   KeyParse Parse() const;
   std::optional<std::chrono::milliseconds> PendingTimeout() const;
 
+  // A sequence dropped whole whose end is still to come, and how many of its
+  // bytes have gone.
+  struct Open {
+    OpenSequence sequence = OpenSequence::kNone;
+    std::size_t gone = 0;
+  };
+
   Clock clock_;
   std::vector<TerminalKeyString> key_strings_;
-  std::string pending_;
+  std::string pending_;  // bytes not yet decided
+  Open open_;
   std::chrono::steady_clock::time_point last_input_{};
 };
 

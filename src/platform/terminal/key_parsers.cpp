@@ -15,16 +15,10 @@ std::uint8_t ByteAt(std::string_view bytes, std::size_t index) {
   return static_cast<std::uint8_t>(bytes[index]);
 }
 
-// Only the first kLongestSequence bytes ever decide, so that a sequence
-// given up at the bound is given up at the same byte however it arrived.
-std::string_view Bounded(std::string_view bytes) {
-  return bytes.substr(0, kLongestSequence);
-}
-
-// What bytes that ran out without an end make: more is needed, unless the
-// bound is reached.
-KeyParse RanOut(std::string_view bounded) {
-  return bounded.size() == kLongestSequence ? DropOf(kLongestSequence) : kNeedMore;
+// The parse of the bytes after the first `offset`, counted from the first.
+KeyParse Shifted(KeyParse parse, std::size_t offset) {
+  parse.length += offset;
+  return parse;
 }
 
 bool IsParameterByte(std::uint8_t byte) {
@@ -153,25 +147,77 @@ std::optional<Key> Ss3Key(SequenceEnd end) {
   return KeypadKey(end.final);
 }
 
+// Where a run of parameter bytes, then intermediate bytes, from `from` ends,
+// and whether it ended among the intermediate bytes.
+struct Body {
+  std::size_t end;
+  bool in_intermediates;
+};
+
+Body ScanBody(std::string_view bytes, std::size_t from, bool in_intermediates) {
+  std::size_t end = from;
+  if (!in_intermediates) {
+    while (end < bytes.size() && IsParameterByte(ByteAt(bytes, end))) ++end;
+  }
+  while (end < bytes.size() && IsIntermediateByte(ByteAt(bytes, end)) && bytes[end] != '$') {
+    ++end;
+    in_intermediates = true;
+  }
+  return {end, in_intermediates};
+}
+
+// The rest of a control sequence too long to be a key, `gone` bytes of it
+// gone: dropped up to its final byte; broken off by any other byte, which is
+// then read on its own; given up at the bound.
+KeyParse ParseLongSequenceRest(std::string_view bytes, bool in_intermediates, std::size_t gone) {
+  const std::size_t room = kLongestSequence - gone;
+  const std::string_view bounded = bytes.substr(0, room);
+  const Body body = ScanBody(bounded, 0, in_intermediates);
+  if (body.end == bounded.size()) {
+    if (bounded.size() == room) return DropOf(room);
+    return OpenOf(body.end, body.in_intermediates ? OpenSequence::kIntermediateBytes
+                                                  : OpenSequence::kParameterBytes);
+  }
+  return DropOf(IsFinalByte(ByteAt(bounded, body.end)) ? body.end + 1 : body.end);
+}
+
 // The two introducing bytes, parameter bytes, intermediate bytes, one final
 // byte.
 KeyParse ParseControlSequence(std::string_view bytes, std::optional<Key> (*key_for)(SequenceEnd)) {
-  const std::string_view bounded = Bounded(bytes);
-  std::size_t end = 2;
-  while (end < bounded.size() && IsParameterByte(ByteAt(bounded, end))) ++end;
-  while (end < bounded.size() && IsIntermediateByte(ByteAt(bounded, end)) && bounded[end] != '$') {
-    ++end;
+  // Past this, no key: the sequence is dropped whole.
+  const std::size_t longest_key = 2 + kMostParameterBytes;
+  const Body body = ScanBody(bytes.substr(0, longest_key + 1), 2, false);
+  if (body.end > longest_key) {
+    return Shifted(ParseLongSequenceRest(bytes.substr(body.end), body.in_intermediates, body.end),
+                   body.end);
   }
-  if (end == bounded.size()) return RanOut(bounded);
+  if (body.end == bytes.size()) return kNeedMore;
   // Broken off by a control or non-ASCII byte: drop what came before it and
   // let that byte be read on its own.
-  if (!IsFinalByte(ByteAt(bounded, end))) return DropOf(end);
-  const std::size_t length = end + 1;
-  const std::string_view parameters = bounded.substr(2, end - 2);
-  if (parameters.size() > kMostParameterBytes) return DropOf(length);
-  const int number = FirstParameter(parameters);
-  const std::optional<Key> key = number >= 0 ? key_for({number, bounded[end]}) : std::nullopt;
+  if (!IsFinalByte(ByteAt(bytes, body.end))) return DropOf(body.end);
+  const std::size_t length = body.end + 1;
+  const int number = FirstParameter(bytes.substr(2, body.end - 2));
+  const std::optional<Key> key = number >= 0 ? key_for({number, bytes[body.end]}) : std::nullopt;
   return key ? KeyOf(length, *key) : DropOf(length);
+}
+
+// The rest of an escape string, `gone` bytes of it gone.
+KeyParse ParseEscapeStringRest(std::string_view bytes, std::size_t gone) {
+  const std::size_t room = kLongestSequence - gone;
+  const std::string_view bounded = bytes.substr(0, room);
+  const std::size_t end = std::min(bounded.find(kBellByte), bounded.find(kEscByte));
+  if (end == std::string_view::npos) {
+    if (bounded.size() == room) return DropOf(room);
+    return OpenOf(bounded.size(), OpenSequence::kEscapeString);
+  }
+  if (bounded[end] == kBellByte) return DropOf(end + 1);
+  if (end + 1 == bounded.size()) {
+    // An Esc at the very end may yet open ESC \: it waits, unless the bound
+    // is reached.
+    if (bounded.size() == room) return DropOf(end);
+    return OpenOf(end, OpenSequence::kEscapeString);
+  }
+  return DropOf(bounded[end + 1] == '\\' ? end + 2 : end);
 }
 
 // The first byte of a UTF-8 character: how many bytes it has, the value bits
@@ -265,15 +311,7 @@ KeyParse ParseEscapeString(std::string_view bytes) {
   // message, application program command: terminal replies, never keys. They
   // end at BEL or at the string terminator ESC \; any other Esc ends one too
   // and starts what comes next, as terminals take it.
-  const std::string_view bounded = Bounded(bytes);
-  const std::size_t end = bounded.find_first_of("\a\x1b", 2);
-  if (end == std::string_view::npos) return RanOut(bounded);
-  if (bounded[end] == kBellByte) return DropOf(end + 1);
-  if (end + 1 == bounded.size()) {
-    // An Esc at the very end may yet open ESC \, unless the bound is reached.
-    return bounded.size() == kLongestSequence ? DropOf(end) : kNeedMore;
-  }
-  return DropOf(bounded[end + 1] == '\\' ? end + 2 : end);
+  return Shifted(ParseEscapeStringRest(bytes.substr(2), 2), 2);
 }
 
 KeyParse ParseUtf8(std::string_view bytes) {
@@ -301,6 +339,20 @@ KeyParse ParsePlainByte(std::string_view bytes) {
   // NUL (Ctrl-Space) would read as the first byte of an extended key.
   if (first == 0) return DropOf(1);
   return KeyOf(1, Char(first));
+}
+
+KeyParse ParseOpenSequence(std::string_view bytes, OpenSequence open, std::size_t gone) {
+  switch (open) {
+    case OpenSequence::kEscapeString:
+      return ParseEscapeStringRest(bytes, gone);
+    case OpenSequence::kParameterBytes:
+      return ParseLongSequenceRest(bytes, false, gone);
+    case OpenSequence::kIntermediateBytes:
+      return ParseLongSequenceRest(bytes, true, gone);
+    case OpenSequence::kNone:
+      break;
+  }
+  return ParseBuiltInKey(bytes);
 }
 
 }  // namespace zelvo::platform

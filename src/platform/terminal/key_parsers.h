@@ -10,6 +10,11 @@
 // have arrived), and a key or a drop, once given, stays the same whatever
 // bytes follow. That is what keeps the keys the same however the input is
 // split between reads.
+//
+// A long sequence that is dropped whole (an escape string, a control
+// sequence too long to be a key) lets its bytes go as they come, so that it
+// is read once however it is split: the parse says how many bytes are gone
+// and what the bytes after them continue, and ParseOpenSequence reads those.
 
 #include <cstddef>
 #include <optional>
@@ -21,11 +26,17 @@
 
 namespace zelvo::platform {
 
+// What the next bytes continue, once a sequence is known to be dropped whole.
+enum class OpenSequence { kNone, kEscapeString, kParameterBytes, kIntermediateBytes };
+
 struct KeyParse {
   enum class Outcome { kIncomplete, kKey, kDrop };
   Outcome outcome = Outcome::kIncomplete;
-  std::size_t length = 0;  // bytes that make the key, or that are dropped
+  // Bytes that make the key, or that are dropped; when incomplete, the bytes
+  // of an open sequence that are gone already.
+  std::size_t length = 0;
   Key key{};
+  OpenSequence open = OpenSequence::kNone;  // when incomplete
   bool operator==(const KeyParse&) const = default;
 };
 
@@ -34,6 +45,9 @@ constexpr KeyParse KeyOf(std::size_t length, Key key) {
 }
 constexpr KeyParse DropOf(std::size_t length) {
   return {KeyParse::Outcome::kDrop, length, {}};
+}
+constexpr KeyParse OpenOf(std::size_t gone, OpenSequence open) {
+  return {KeyParse::Outcome::kIncomplete, gone, {}, open};
 }
 inline constexpr KeyParse kNeedMore{};
 
@@ -70,5 +84,9 @@ KeyParse ParseEscapeString(std::string_view bytes);
 KeyParse ParseUtf8(std::string_view bytes);
 // Bytes starting with a byte below 0x80 other than Esc.
 KeyParse ParsePlainByte(std::string_view bytes);
+
+// Bytes that continue an open sequence of which `gone` bytes have gone
+// before them.
+KeyParse ParseOpenSequence(std::string_view bytes, OpenSequence open, std::size_t gone);
 
 }  // namespace zelvo::platform

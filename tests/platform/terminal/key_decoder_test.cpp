@@ -262,8 +262,13 @@ std::string RandomInput(std::mt19937& random) {
       input += kBiased[random() % kBiased.size()];
     } else if (k < 19) {
       input += static_cast<char>(random() % 256);
-    } else {
+    } else if (random() % 8 != 0) {
+      // About as many parameter bytes as a key may have.
       input += std::string(28 + random() % 10, "0123456789;"[random() % 11]);
+    } else {
+      // A sequence about as long as any may be.
+      input += std::string("\x1b_\x1b[\x1bO", 2 * (random() % 3), 2) +
+               std::string(kLongestSequence - 8 + random() % 16, "a1; "[random() % 4]);
     }
   }
   return input;
@@ -278,17 +283,21 @@ std::string Names(const std::vector<Key>& keys) {
 // The keys of `input` whole, and in pieces: byte by byte and in random ones.
 void ExpectSameKeysHoweverSplit(const std::string& input, std::mt19937& random,
                                 const std::vector<TerminalKeyString>& key_strings) {
-  const std::string whole = Names(DecodeInPieces(input, {}, key_strings));
-  const std::vector<std::size_t> bytes(input.size(), 1);
-  EXPECT_EQ(Names(DecodeInPieces(input, bytes, key_strings)), whole)
-      << "byte by byte: " << testing::PrintToString(input);
+  const std::vector<Key> whole = DecodeInPieces(input, {}, key_strings);
+  const auto expect_whole = [&](const std::vector<std::size_t>& pieces, std::string_view how) {
+    const std::vector<Key> got = DecodeInPieces(input, pieces, key_strings);
+    if (got == whole) return;
+    ADD_FAILURE() << how << ": got \"" << Names(got) << "\", whole \"" << Names(whole) << "\"\nfor "
+                  << testing::PrintToString(input) << "\nin pieces of "
+                  << testing::PrintToString(pieces);
+  };
+  expect_whole(std::vector<std::size_t>(input.size(), 1), "byte by byte");
   for (int split = 0; split < 3; ++split) {
     std::vector<std::size_t> pieces;
     for (std::size_t total = 0; total < input.size(); total += pieces.back()) {
       pieces.push_back(random() % 8);
     }
-    EXPECT_EQ(Names(DecodeInPieces(input, pieces, key_strings)), whole)
-        << "in pieces " << testing::PrintToString(pieces) << ": " << testing::PrintToString(input);
+    expect_whole(pieces, "in random pieces");
   }
 }
 

@@ -9,18 +9,35 @@
 namespace zelvo::platform {
 namespace {
 
-// "F5 5" (the key and the bytes it takes), "drop 3", "more" or "none".
+const char* OpenName(OpenSequence open) {
+  switch (open) {
+    case OpenSequence::kEscapeString:
+      return "string";
+    case OpenSequence::kParameterBytes:
+      return "parameters";
+    case OpenSequence::kIntermediateBytes:
+      return "intermediates";
+    case OpenSequence::kNone:
+      break;
+  }
+  return "";
+}
+
+// "F5 5" (the key and the bytes it takes), "drop 3", "more" (nothing yet),
+// "string open 11" (11 bytes of an open escape string gone) or "none".
 std::string Describe(const std::optional<KeyParse>& parse) {
   if (!parse) return "none";
+  const std::string length = std::to_string(parse->length);
   switch (parse->outcome) {
     case KeyParse::Outcome::kKey:
-      return KeyName(parse->key) + " " + std::to_string(parse->length);
+      return KeyName(parse->key) + " " + length;
     case KeyParse::Outcome::kDrop:
-      return "drop " + std::to_string(parse->length);
+      return "drop " + length;
     case KeyParse::Outcome::kIncomplete:
       break;
   }
-  return "more";
+  if (parse->open == OpenSequence::kNone) return parse->length == 0 ? "more" : "more " + length;
+  return std::string(OpenName(parse->open)) + " open " + length;
 }
 
 struct Case {
@@ -89,65 +106,66 @@ TEST(KeyParsersTest, Utf8) {
 }
 
 TEST(KeyParsersTest, Csi) {
-  ExpectParses(ParseCsi, {
-                             {"\x1b[A", "Up 3"},
-                             {"\x1b[Bx", "Down 3"},
-                             {"\x1b[1;5C", "Right 6"},  // Ctrl-Right
-                             {"\x1b[a", "Up 3"},        // rxvt Shift-Up
-                             {"\x1b[H", "Home 3"},
-                             {"\x1b[F", "End 3"},
-                             {"\x1b[1;2P", "F1 6"},
-                             {"\x1b[11~", "F1 5"},  // rxvt, PuTTY
-                             {"\x1b[14~", "F4 5"},
-                             {"\x1b[15~", "F5 5"},
-                             {"\x1b[21~", "F10 5"},
-                             {"\x1b[15;5~x", "F5 7"},
-                             {"\x1b[21^", "F10 5"},  // rxvt Ctrl
-                             {"\x1b[17$", "F6 5"},   // rxvt Shift
-                             {"\x1b[18@", "F7 5"},   // rxvt Ctrl-Shift
-                             {"\x1b[1~", "Home 4"},
-                             {"\x1b[7~", "Home 4"},
-                             {"\x1b[4~", "End 4"},
-                             {"\x1b[8~", "End 4"},
-                             {"\x1b[2$", "Ins 4"},
-                             {"\x1b[3;5~", "Del 6"},
-                             {"\x1b[5~", "PgUp 4"},
-                             {"\x1b[6~", "PgDn 4"},
-                             // The Linux console's F1 to F5.
-                             {"\x1b[[A", "F1 4"},
-                             {"\x1b[[E", "F5 4"},
-                             {"\x1b[[Z", "drop 4"},
-                             {"\x1b[[\r", "drop 3"},
-                             {"\x1b[[", "more"},
-                             // Not keys of the program's.
-                             {"\x1b[23~", "drop 5"},  // F11
-                             {"\x1b[24~", "drop 5"},  // F12
-                             {"\x1b[16~", "drop 5"},
-                             {"\x1b[99~", "drop 5"},
-                             {"\x1b[Z", "drop 3"},              // Shift-Tab
-                             {"\x1b[I", "drop 3"},              // focus in
-                             {"\x1b[<0;10;5M", "drop 10"},      // mouse report
-                             {"\x1b[?1;2c", "drop 7"},          // device attributes
-                             {"\x1b[2 q", "drop 5"},            // intermediate byte
-                             {"\x1b[99999999999~", "drop 14"},  // no overflow into a key
-                             // Unfinished, or broken off by a byte that is no part of one.
-                             {"\x1b[", "more"},
-                             {"\x1b[1;5", "more"},
-                             {"\x1b[12\rx", "drop 4"},
-                             {"\x1b[1\x1b[A", "drop 3"},
-                             {"\x1b[1\xc3\xa4", "drop 3"},
-                             {"\x1b[1\x7f", "drop 3"},
-                             // At most 32 parameter bytes make a key; more are dropped whole.
-                             {"\x1b[" + Repeated(31, '0') + "1~", "Home 35"},
-                             {"\x1b[" + Repeated(32, '0') + "1~x", "drop 36"},
-                             {"\x1b[" + Repeated(40, '1') + "~", "drop 43"},
-                             {"\x1b[" + Repeated(40, '1'), "more"},
-                             // Given up at the bound, whatever follows.
-                             {"\x1b[" + Repeated(kLongestSequence - 3, '1') + "~", "drop 4096"},
-                             {"\x1b[" + Repeated(kLongestSequence - 3, '1'), "more"},
-                             {"\x1b[" + Repeated(kLongestSequence - 2, '1'), "drop 4096"},
-                             {"\x1b[" + Repeated(kLongestSequence, '1') + "~", "drop 4096"},
-                         });
+  ExpectParses(ParseCsi,
+               {
+                   {"\x1b[A", "Up 3"},
+                   {"\x1b[Bx", "Down 3"},
+                   {"\x1b[1;5C", "Right 6"},  // Ctrl-Right
+                   {"\x1b[a", "Up 3"},        // rxvt Shift-Up
+                   {"\x1b[H", "Home 3"},
+                   {"\x1b[F", "End 3"},
+                   {"\x1b[1;2P", "F1 6"},
+                   {"\x1b[11~", "F1 5"},  // rxvt, PuTTY
+                   {"\x1b[14~", "F4 5"},
+                   {"\x1b[15~", "F5 5"},
+                   {"\x1b[21~", "F10 5"},
+                   {"\x1b[15;5~x", "F5 7"},
+                   {"\x1b[21^", "F10 5"},  // rxvt Ctrl
+                   {"\x1b[17$", "F6 5"},   // rxvt Shift
+                   {"\x1b[18@", "F7 5"},   // rxvt Ctrl-Shift
+                   {"\x1b[1~", "Home 4"},
+                   {"\x1b[7~", "Home 4"},
+                   {"\x1b[4~", "End 4"},
+                   {"\x1b[8~", "End 4"},
+                   {"\x1b[2$", "Ins 4"},
+                   {"\x1b[3;5~", "Del 6"},
+                   {"\x1b[5~", "PgUp 4"},
+                   {"\x1b[6~", "PgDn 4"},
+                   // The Linux console's F1 to F5.
+                   {"\x1b[[A", "F1 4"},
+                   {"\x1b[[E", "F5 4"},
+                   {"\x1b[[Z", "drop 4"},
+                   {"\x1b[[\r", "drop 3"},
+                   {"\x1b[[", "more"},
+                   // Not keys of the program's.
+                   {"\x1b[23~", "drop 5"},  // F11
+                   {"\x1b[24~", "drop 5"},  // F12
+                   {"\x1b[16~", "drop 5"},
+                   {"\x1b[99~", "drop 5"},
+                   {"\x1b[Z", "drop 3"},              // Shift-Tab
+                   {"\x1b[I", "drop 3"},              // focus in
+                   {"\x1b[<0;10;5M", "drop 10"},      // mouse report
+                   {"\x1b[?1;2c", "drop 7"},          // device attributes
+                   {"\x1b[2 q", "drop 5"},            // intermediate byte
+                   {"\x1b[99999999999~", "drop 14"},  // no overflow into a key
+                   // Unfinished, or broken off by a byte that is no part of one.
+                   {"\x1b[", "more"},
+                   {"\x1b[1;5", "more"},
+                   {"\x1b[12\rx", "drop 4"},
+                   {"\x1b[1\x1b[A", "drop 3"},
+                   {"\x1b[1\xc3\xa4", "drop 3"},
+                   {"\x1b[1\x7f", "drop 3"},
+                   // At most 32 parameter bytes make a key; more are dropped whole.
+                   {"\x1b[" + Repeated(31, '0') + "1~", "Home 35"},
+                   {"\x1b[" + Repeated(32, '0') + "1~x", "drop 36"},
+                   {"\x1b[" + Repeated(40, '1') + "~", "drop 43"},
+                   {"\x1b[" + Repeated(40, '1'), "parameters open 42"},
+                   // Given up at the bound, whatever follows.
+                   {"\x1b[" + Repeated(kLongestSequence - 3, '1') + "~", "drop 4096"},
+                   {"\x1b[" + Repeated(kLongestSequence - 3, '1'), "parameters open 4095"},
+                   {"\x1b[" + Repeated(kLongestSequence - 2, '1'), "drop 4096"},
+                   {"\x1b[" + Repeated(kLongestSequence, '1') + "~", "drop 4096"},
+               });
 }
 
 TEST(KeyParsersTest, Ss3) {
@@ -175,39 +193,85 @@ TEST(KeyParsersTest, Ss3) {
                              {"\x1bO1;2", "more"},
                              {"\x1bO\x1b[B", "drop 2"},
                              {"\x1bO" + Repeated(33, '2') + "Q", "drop 36"},
+                             {"\x1bO" + Repeated(33, '2') + " ", "intermediates open 36"},
                          });
 }
 
 TEST(KeyParsersTest, EscapeStrings) {
   const std::string st = "\x1b\\";
-  ExpectParses(ParseEscapeString,
+  ExpectParses(
+      ParseEscapeString,
+      {
+          // Each kind, with either terminator; what follows is not taken.
+          {"\x1b_Gi=31;OK" + st + "x", "drop 12"},       // application program command
+          {"\x1b]11;rgb:ffff/ffff/ffff\ax", "drop 24"},  // operating system command
+          {"\x1bP1$r0m" + st, "drop 9"},                 // device control
+          {"\x1b^private\a", "drop 10"},                 // privacy message
+          {"\x1bXstart" + st, "drop 9"},                 // start of string
+          {"\x1b]" + st, "drop 4"},
+          {"\x1b]\a", "drop 3"},
+          // Anything but BEL and Esc is part of the string.
+          {"\x1bPa\r\n\x7f\x03\x9c\xc3\xa4" + st, "drop 12"},
+          // Any other Esc ends it and starts what comes next.
+          {"\x1b]0;title\x1b[A", "drop 9"},
+          {"\x1b]\x1b\x1b", "drop 2"},
+          // Unfinished.
+          {"\x1b_", "string open 2"},
+          {"\x1b_Gi=31;OK", "string open 10"},
+          {"\x1b_Gi=31;OK\x1b", "string open 10"},  // the Esc waits
+                                                    // Given up at the bound, whatever follows.
+          {"\x1b_" + Repeated(kLongestSequence - 4, 'a') + st, "drop 4096"},
+          {"\x1b_" + Repeated(kLongestSequence - 3, 'a') + st, "drop 4095"},
+          {"\x1b_" + Repeated(kLongestSequence - 3, 'a') + "\x1b", "drop 4095"},
+          {"\x1b_" + Repeated(kLongestSequence - 3, 'a') + "\a", "drop 4096"},
+          {"\x1b_" + Repeated(kLongestSequence - 3, 'a'), "string open 4095"},
+          {"\x1b_" + Repeated(kLongestSequence - 2, 'a'), "drop 4096"},
+          {"\x1b_" + Repeated(2 * kLongestSequence, 'a') + "\a", "drop 4096"},
+      });
+}
+
+TEST(KeyParsersTest, OpenSequences) {
+  const auto continuing = [](OpenSequence open, std::size_t gone) {
+    return [=](std::string_view bytes) { return ParseOpenSequence(bytes, open, gone); };
+  };
+  const std::size_t bound = kLongestSequence;
+  ExpectParses(continuing(OpenSequence::kEscapeString, 11),
                {
-                   // Each kind, with either terminator; what follows is not taken.
-                   {"\x1b_Gi=31;OK" + st + "x", "drop 12"},       // application program command
-                   {"\x1b]11;rgb:ffff/ffff/ffff\ax", "drop 24"},  // operating system command
-                   {"\x1bP1$r0m" + st, "drop 9"},                 // device control
-                   {"\x1b^private\a", "drop 10"},                 // privacy message
-                   {"\x1bXstart" + st, "drop 9"},                 // start of string
-                   {"\x1b]" + st, "drop 4"},
-                   {"\x1b]\a", "drop 3"},
-                   // Anything but BEL and Esc is part of the string.
-                   {"\x1bPa\r\n\x7f\x03\x9c\xc3\xa4" + st, "drop 12"},
-                   // Any other Esc ends it and starts what comes next.
-                   {"\x1b]0;title\x1b[A", "drop 9"},
-                   {"\x1b]\x1b\x1b", "drop 2"},
-                   // Unfinished.
-                   {"\x1b_", "more"},
-                   {"\x1b_Gi=31;OK", "more"},
-                   {"\x1b_Gi=31;OK\x1b", "more"},
-                   // Given up at the bound, whatever follows.
-                   {"\x1b_" + Repeated(kLongestSequence - 4, 'a') + st, "drop 4096"},
-                   {"\x1b_" + Repeated(kLongestSequence - 3, 'a') + st, "drop 4095"},
-                   {"\x1b_" + Repeated(kLongestSequence - 3, 'a') + "\x1b", "drop 4095"},
-                   {"\x1b_" + Repeated(kLongestSequence - 3, 'a') + "\a", "drop 4096"},
-                   {"\x1b_" + Repeated(kLongestSequence - 3, 'a'), "more"},
-                   {"\x1b_" + Repeated(kLongestSequence - 2, 'a'), "drop 4096"},
-                   {"\x1b_" + Repeated(2 * kLongestSequence, 'a') + "\a", "drop 4096"},
+                   {"", "string open 0"},
+                   {"abc", "string open 3"},
+                   {"ab\a", "drop 3"},
+                   {"ab\x1b\\x", "drop 4"},
+                   {"\x1b", "string open 0"},
+                   {"\x1b\\", "drop 2"},
+                   {"\x1b[A", "drop 0"},  // ended by the Esc, which starts anew
                });
+  ExpectParses(continuing(OpenSequence::kEscapeString, bound - 3), {
+                                                                       {"ab", "string open 2"},
+                                                                       {"abc", "drop 3"},
+                                                                       {"abcd", "drop 3"},
+                                                                       {"a\a", "drop 2"},
+                                                                       {"ab\x1b", "drop 2"},
+                                                                   });
+  ExpectParses(continuing(OpenSequence::kParameterBytes, 40), {
+                                                                  {"", "parameters open 0"},
+                                                                  {"1;3", "parameters open 3"},
+                                                                  {"12~x", "drop 3"},
+                                                                  {"1 ", "intermediates open 2"},
+                                                                  {"1 ~", "drop 3"},
+                                                                  {"1\r", "drop 1"},
+                                                                  {"1\x1b[A", "drop 1"},
+                                                              });
+  ExpectParses(continuing(OpenSequence::kIntermediateBytes, 40), {
+                                                                     {" !", "intermediates open 2"},
+                                                                     {"!~", "drop 2"},
+                                                                     {"1", "drop 0"},
+                                                                 });
+  ExpectParses(continuing(OpenSequence::kParameterBytes, bound - 2), {
+                                                                         {"1", "parameters open 1"},
+                                                                         {"1~", "drop 2"},
+                                                                         {"12", "drop 2"},
+                                                                         {"123~", "drop 2"},
+                                                                     });
 }
 
 TEST(KeyParsersTest, EscapeAndWhatFollowsIt) {
@@ -230,11 +294,11 @@ TEST(KeyParsersTest, EscapeAndWhatFollowsIt) {
                                 // The sequences Esc opens.
                                 {"\x1b[A", "Up 3"},
                                 {"\x1bOP", "F1 3"},
-                                {"\x1bP", "more"},
-                                {"\x1bX", "more"},
-                                {"\x1b]", "more"},
-                                {"\x1b^", "more"},
-                                {"\x1b_", "more"},
+                                {"\x1bP", "string open 2"},
+                                {"\x1bX", "string open 2"},
+                                {"\x1b]", "string open 2"},
+                                {"\x1b^", "string open 2"},
+                                {"\x1b_", "string open 2"},
                                 {"\x1b_\a", "drop 3"},
                             });
 }
