@@ -22,6 +22,10 @@ cases=(
   "text:ä" Code132 "text:é" Code130
   # An unknown sequence is dropped whole: the next key is "x".
   "hex:1b 5b 39 39 7e" "" x x
+  # Alt+1 .. Alt+0 are F1 .. F10; other Alt keys are dropped.
+  M-1 F1 M-5 F5 M-0 F10 M-x "" x x
+  # A terminal reply (an APC string) is dropped whole.
+  "hex:1b 5f 47 69 3d 33 31 3b 4f 4b 1b 5c" "" y y
   C-m Enter C-h Backspace a a
 )
 

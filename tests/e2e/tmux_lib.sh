@@ -96,6 +96,16 @@ tmux_cursor() {
   echo "$((y + 1)) $((x + 1))"
 }
 
+# Polls until the cursor stands at "row column".
+tmux_wait_cursor() {
+  local want=$1 deadline
+  deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  until [[ $(tmux_cursor) == "$want" ]]; do
+    ((SECONDS < deadline)) || fail "waited for the cursor at $want; it is at $(tmux_cursor)"
+    sleep 0.05
+  done
+}
+
 # The process id of the program (for signals), once it runs.
 tmux_program_pid() {
   local shell_pid pid deadline

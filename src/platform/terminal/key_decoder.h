@@ -2,18 +2,22 @@
 // Turns the bytes a terminal sends into the two-byte key codes of the PC
 // keyboard. Knows the escape sequences xterm, tmux/screen, the Linux console,
 // rxvt and PuTTY send for the function and cursor keys, and takes further key
-// strings (the terminal's own, from terminfo) on top. The clock is injected
-// so that the lone-Esc rule can be tested without waiting.
+// strings (the terminal's own, from terminfo) on top; swallows terminal
+// replies. The parsers (key_parsers.h) say what the bytes make; this keeps
+// the bytes not yet decided and applies the timeouts. The clock is injected
+// so that the timeouts can be tested without waiting.
 
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/console/key.h"
+#include "platform/terminal/key_parsers.h"
 
 namespace zelvo::platform {
 
@@ -23,8 +27,8 @@ class KeyDecoder {
 
   // An Esc with nothing after it is a press of Esc once this long has passed.
   static constexpr std::chrono::milliseconds kLoneEscTimeout{50};
-  // A sequence cut short (ESC [ 1 and then nothing) is dropped after this
-  // long, so that it cannot swallow the next key typed.
+  // A sequence or escape string cut short (ESC [ 1 and then nothing) is
+  // dropped after this long, so that it cannot swallow the next key typed.
   static constexpr std::chrono::milliseconds kBrokenSequenceTimeout{250};
 
   explicit KeyDecoder(Clock clock = [] { return std::chrono::steady_clock::now(); });
@@ -46,24 +50,29 @@ class KeyDecoder {
   std::optional<std::chrono::milliseconds> TimeUntilDeadline() const;
 
  private:
-  struct KeyString {
-    std::string bytes;
-    Key key;
-  };
-  enum class Outcome { kKey, kDrop, kIncomplete };
-  struct Step {
-    Outcome outcome;
-    std::size_t length = 0;
-    Key key{};
-  };
-
-  Step Decode(std::string_view pending) const;
+  KeyParse Parse() const;
   std::optional<std::chrono::milliseconds> PendingTimeout() const;
 
+  // A sequence dropped whole whose end is still to come, and how many of its
+  // bytes have gone.
+  struct Open {
+    OpenSequence sequence = OpenSequence::kNone;
+    std::size_t gone = 0;
+  };
+
   Clock clock_;
-  std::vector<KeyString> key_strings_;
-  std::string pending_;
+  std::vector<TerminalKeyString> key_strings_;
+  std::string pending_;  // bytes not yet decided
+  Open open_;
   std::chrono::steady_clock::time_point last_input_{};
 };
+
+// The keys that `bytes` make when they arrive in pieces of the given lengths
+// (what is left over as one last piece), each piece decoded as far as it goes
+// before the next, no time passing between them; then the timeouts pass.
+// However the bytes are split, the keys are the same: tests and fuzzing hold
+// the decoder to that.
+std::vector<Key> DecodeInPieces(std::string_view bytes, std::span<const std::size_t> piece_lengths,
+                                std::span<const TerminalKeyString> key_strings = {});
 
 }  // namespace zelvo::platform

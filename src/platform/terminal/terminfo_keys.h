@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/console/key.h"
+#include "platform/terminal/key_parsers.h"
 
 namespace zelvo::platform {
-
-struct TerminalKeyString {
-  std::string bytes;
-  Key key;
-};
 
 // For the terminal named by TERM on `fd`. Empty when TERM is unset or has no
 // terminfo entry: the built-in forms cover the common terminals anyway.

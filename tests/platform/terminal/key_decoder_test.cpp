@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,49 @@ TEST(KeyDecoderTest, UnknownSequencesAreDroppedWhole) {
   });
 }
 
+// Each key as Alt+key: Esc before it.
+std::string Alt(std::string_view keys) {
+  std::string bytes;
+  for (char key : keys) bytes += {'\x1b', key};
+  return bytes;
+}
+
+TEST(KeyDecoderTest, AltDigitsAreTheFunctionKeys) {
+  ExpectDecodes({
+      {Alt("12345"), "F1 F2 F3 F4 F5"},
+      {Alt("67890"), "F6 F7 F8 F9 F10"},
+      {"\x1b" + Alt("1"), "Esc F1"},
+      {Alt("x!") + "1", "1"},  // other Alt keys are dropped
+  });
+}
+
+TEST(KeyDecoderTest, TerminalRepliesAreSwallowedWhole) {
+  ExpectDecodes({
+      {"\x1b_Gi=31;OK\x1b\\x", "x"},
+      {"\x1b]11;rgb:ffff/ffff/ffff\ax", "x"},
+      {"\x1bP1$r0m\x1b\\x", "x"},
+      {"\x1b^pm\x1b\\\x1bXsos\ax", "x"},
+      {"\x1b]0;title\x1b[A", "Up"},
+  });
+}
+
+TEST(KeyDecoderTest, ReplyInPiecesIsSwallowedUnlessItStalls) {
+  FakeClock clock;
+  KeyDecoder decoder(clock.AsClock());
+  std::string names;
+  for (const char* piece : {"\x1b_G", "i=31;", "OK\x1b", "\\x"}) {
+    clock.now += milliseconds{200};  // each piece within the timeout of the last
+    names += DecodeNames(decoder, piece);
+  }
+  EXPECT_EQ(names, "x");
+
+  EXPECT_EQ(DecodeNames(decoder, "\x1b]0;ti"), "");
+  clock.now += KeyDecoder::kBrokenSequenceTimeout;
+  EXPECT_EQ(decoder.Next(), std::nullopt);
+  EXPECT_EQ(decoder.TimeUntilDeadline(), std::nullopt) << "a stalled reply is given up";
+  EXPECT_EQ(DecodeNames(decoder, "y"), "y");
+}
+
 TEST(KeyDecoderTest, Utf8MapsToCodePage437OrIsDropped) {
   ExpectDecodes({
       {"\xc3\xa4\xc3\xb6\xc3\xbc", "Code132 Code148 Code129"},  // ä ö ü
@@ -186,6 +230,103 @@ TEST(KeyDecoderTest, TerminalKeyStringsSupplementTheBuiltInForms) {
   EXPECT_EQ(DecodeNames(decoder, "\x1b"), "");
   clock.now += milliseconds{50};
   EXPECT_EQ(decoder.Next(), Char(keys::kEsc));
+}
+
+// Inputs a terminal may send and noise around them: the real key sequences
+// and replies, whole or cut short, among random bytes drawn mostly from those
+// that open, continue or end a sequence.
+std::string RandomInput(std::mt19937& random) {
+  // clang-format off
+  static const std::vector<std::string> kSequences = {
+      // Keys in the forms of the common terminals.
+      "\x1bOP", "\x1bOS", "\x1bO2Q", "\x1b[15~", "\x1b[21~", "\x1b[11~", "\x1b[[A", "\x1b[[E",
+      "\x1b[1;5A", "\x1b[3;5~", "\x1b[21^", "\x1b[17$", "\x1b[2$", "\x1b[24~", "\x1bOM", "\x1bOq",
+      // Esc, Alt+1, Alt+0, Alt+x, and a prefix of a terminal key string.
+      "\x1b", "\x1b\x1b", "\x1b\x31", "\x1b\x30", "\x1bx", "\x1b[[[1",
+      // Characters, one of them not in code page 437.
+      "\xc3\xa4", "\xe2\x94\x80", "\xe2\x82\xac",
+      // Reports and replies.
+      "\x1b[<0;10;5M", "\x1b[?1;2c", "\x1b[I", "\x1b_Gi=31;OK\x1b\\", "\x1b]11;rgb:0/0/0\a",
+      "\x1bP1$r0m\x1b\\", "\x1b^pm\a", "\x1bXsos\x1b\\"};
+  // clang-format on
+  constexpr std::string_view kBiased = "\x1b\x1b\x1b\x1b[[[OO]_P^X0123456789;;;\a\a\\\\~$@ Aa\r";
+  std::uniform_int_distribution<int> kind(0, 19);
+  std::string input;
+  for (int count = std::uniform_int_distribution<int>(1, 40)(random); count > 0; --count) {
+    const int k = kind(random);
+    if (k < 8) {
+      const auto& sequence = kSequences[random() % kSequences.size()];
+      // Now and then cut short.
+      input += k == 0 ? sequence.substr(0, random() % sequence.size()) : sequence;
+    } else if (k < 16) {
+      input += kBiased[random() % kBiased.size()];
+    } else if (k < 19) {
+      input += static_cast<char>(random() % 256);
+    } else if (random() % 8 != 0) {
+      // About as many parameter bytes as a key may have.
+      input += std::string(28 + random() % 10, "0123456789;"[random() % 11]);
+    } else {
+      // A sequence about as long as any may be.
+      input += std::string("\x1b_\x1b[\x1bO", 2 * (random() % 3), 2) +
+               std::string(kLongestSequence - 8 + random() % 16, "a1; "[random() % 4]);
+    }
+  }
+  return input;
+}
+
+std::string Names(const std::vector<Key>& keys) {
+  std::string names;
+  for (const Key key : keys) names += (names.empty() ? "" : " ") + KeyName(key);
+  return names;
+}
+
+// The keys of `input` whole, and in pieces: byte by byte and in random ones.
+void ExpectSameKeysHoweverSplit(const std::string& input, std::mt19937& random,
+                                const std::vector<TerminalKeyString>& key_strings) {
+  const std::vector<Key> whole = DecodeInPieces(input, {}, key_strings);
+  const auto expect_whole = [&](const std::vector<std::size_t>& pieces, std::string_view how) {
+    const std::vector<Key> got = DecodeInPieces(input, pieces, key_strings);
+    if (got == whole) return;
+    ADD_FAILURE() << how << ": got \"" << Names(got) << "\", whole \"" << Names(whole) << "\"\nfor "
+                  << testing::PrintToString(input) << "\nin pieces of "
+                  << testing::PrintToString(pieces);
+  };
+  expect_whole(std::vector<std::size_t>(input.size(), 1), "byte by byte");
+  for (int split = 0; split < 3; ++split) {
+    std::vector<std::size_t> pieces;
+    for (std::size_t total = 0; total < input.size(); total += pieces.back()) {
+      pieces.push_back(random() % 8);
+    }
+    expect_whole(pieces, "in random pieces");
+  }
+}
+
+TEST(KeyDecoderTest, SameKeysHoweverTheInputIsSplit) {
+  const std::vector<TerminalKeyString> linux_like = {
+      {"\x1b[[A", FunctionKey(1)},  {"\x1b[[[1", FunctionKey(2)},
+      {"\x1bOw", FunctionKey(9)},   {"\x1b[2~", Extended(keys::kInsert)},
+      {"\x1b[1;5", FunctionKey(3)},
+  };
+  std::mt19937 random(20261231);
+  for (const auto& key_strings : {std::vector<TerminalKeyString>{}, linux_like}) {
+    for (int i = 0; i < 2000; ++i) {
+      ExpectSameKeysHoweverSplit(RandomInput(random), random, key_strings);
+      if (HasFailure()) return;  // one input shown is enough
+    }
+  }
+}
+
+TEST(KeyDecoderTest, SameKeysHoweverSplitAtTheBound) {
+  std::mt19937 random(7);
+  const std::size_t bound = kLongestSequence;
+  for (const std::size_t length : {bound - 4, bound - 3, bound - 2, bound - 1, bound, bound + 1}) {
+    for (const std::string opener : {"\x1b_", "\x1b]", "\x1b[", "\x1bO"}) {
+      for (const std::string end : {"\x1b\\x", "\ax", "~x", "\x1b[Ax", "1"}) {
+        ExpectSameKeysHoweverSplit(opener + std::string(length - opener.size(), '1') + end, random,
+                                   {});
+      }
+    }
+  }
 }
 
 }  // namespace
