@@ -166,7 +166,13 @@ void CommandDestination::Send(std::string_view bytes) {
   if (CommandEnded()) {
     FailJob(error_type::kPrinterFault, name + ": " + EndedCause() + " before the report's end");
   }
-  int failure = WriteWithin(input_.get(), bytes, timeout_ms_);
+  int failure = 0;
+  try {
+    failure = WriteWithin(input_.get(), bytes, timeout_ms_);
+  } catch (const EndRequested&) {
+    TerminateCommand();
+    throw;
+  }
   if (failure == 0) return;
   if (failure == EPIPE) FailJob(error_type::kPrinterFault, name + ": stopped reading");
   if (failure == ETIMEDOUT) FailJob(error_type::kPrinterTimeOut, name + ": does not answer");
