@@ -57,6 +57,25 @@ for signal in TERM INT QUIT HUP XCPU USR1 USR2 ALRM IO TRAP VTALRM PROF SYS PWR 
 done
 TMUX_CONTEXT=""
 
+# --- Crash signals --------------------------------------------------------
+# The terminal is given back first, then the signal takes its own course:
+# the program dies of it (128 + N), or a sanitizer reports it and aborts
+# (134) or exits (1).
+for signal in SEGV BUS FPE ILL ABRT; do
+  TMUX_CONTEXT="SIG$signal"
+  tmux_start env TERM=xterm-256color LANG=C.UTF-8 sh -c "ulimit -c 0; $report" sh "$zelvo"
+  to_project_screen
+  shell_pid=$(tmux_program_pid)
+  program_pid=$(pgrep -P "$shell_pid" -x zelvo) || fail "no program under the shell"
+  kill -s "$signal" "$program_pid"
+  tmux_wait_contains " modes same"
+  status=$(tmux_capture | sed -n 's/^ended \([0-9]*\) .*/\1/p')
+  [[ "|$((128 + $(kill -l "$signal")))|134|1|" == *"|$status|"* ]] ||
+    fail "exit status $status"
+  restored || fail "terminal not restored: $(tmux_pane_format '#{alternate_on} #{wrap_flag} #{cursor_flag}')"
+done
+TMUX_CONTEXT=""
+
 # --- The terminal closed under the program --------------------------------
 # The shell ignores SIGHUP to outlive the terminal and keep the status; the
 # program gets SIGHUP back at its default unless the case says it ignores it.
