@@ -24,6 +24,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kExitPollInterval = std::chrono::milliseconds(5);
+// How long a command that closed its input may take to show as ended.
+constexpr auto kEndedAfterClosingInput = std::chrono::milliseconds(50);
 // How long a command told to end may take before it is killed.
 constexpr auto kTerminateGrace = std::chrono::seconds(1);
 
@@ -174,7 +176,14 @@ void CommandDestination::Send(std::string_view bytes) {
     throw;
   }
   if (failure == 0) return;
-  if (failure == EPIPE) FailJob(error_type::kPrinterFault, name + ": stopped reading");
+  if (failure == EPIPE) {
+    // Mostly the command has just ended: its status says more.
+    const auto deadline = Clock::now() + kEndedAfterClosingInput;
+    while (!CommandEnded() && Clock::now() < deadline)
+      std::this_thread::sleep_for(kExitPollInterval);
+    FailJob(error_type::kPrinterFault,
+            name + ": " + (ended_ ? EndedCause() + " before the report's end" : "stopped reading"));
+  }
   if (failure == ETIMEDOUT) FailJob(error_type::kPrinterTimeOut, name + ": does not answer");
   FailJob(WriteFaultType(failure), name + ": " + std::strerror(failure));
 }
