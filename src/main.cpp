@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <optional>
 
+#include "errors/program_error.h"
 #include "platform/console/console.h"
 #include "platform/printer/printer_destination.h"
 #include "platform/printer/printer_port.h"
-#include "errors/program_error.h"
+#include "platform/printer/printing_record.h"
+#include "platform/process/end_request.h"
 #include "platform/terminal/terminal_backend.h"
 #include "shell/program.h"
 
@@ -19,13 +21,22 @@ int main() {
     std::fprintf(stderr, "zelvo: %s\n", error.what());
     return 1;
   }
-  platform::Console console(*terminal);
-  platform::PrinterPort printer(platform::PrinterDestinationFromEnvironment());
-  shell::Program program(console, printer);
-  try {
-    program.RunProgram();
-  } catch (const platform::InputClosed&) {
-    // The terminal went away: nothing left to show anything on.
+  platform::PrintingRecord printing;
+  int status = 0;
+  {
+    platform::Console console(*terminal);
+    platform::PrinterPort printer(platform::PrinterDestinationFromEnvironment(), &printing);
+    shell::Program program(console, printer);
+    try {
+      program.RunProgram();
+    } catch (const platform::InputClosed&) {
+      // The terminal went away: nothing left to show anything on.
+    } catch (const platform::EndRequested& end) {
+      status = 128 + end.signal_number;
+    }
   }
-  return 0;
+  // Once the terminal is back, where the shell keeps it in view.
+  terminal.reset();
+  std::fputs(platform::PrintingSummary(printing).c_str(), stderr);
+  return status;
 }

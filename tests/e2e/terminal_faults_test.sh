@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The terminal going wrong under the real program:
-# - SIGTERM, SIGINT, SIGQUIT and SIGHUP end it with 128 + the signal, the
+# - every signal whose default would end it (SIGTERM, SIGHUP, SIGUSR1,
+#   SIGXCPU, a real-time signal ...) ends it with 128 + the signal, the
 #   terminal given back: main screen, autowrap on, cursor shown, the modes
-#   exactly as before;
+#   exactly as before; SIGPIPE and SIGXFSZ change nothing;
 # - the terminal closed under it ends it, by SIGHUP or, with SIGHUP ignored
 #   as under nohup, through end of input; it is not left running;
 # - standard input or output not a terminal: one line on stderr, status 1,
@@ -34,7 +35,7 @@ to_project_screen() {
 }
 
 # --- Ending signals -------------------------------------------------------
-for signal in TERM INT QUIT HUP; do
+for signal in TERM INT QUIT HUP XCPU USR1 USR2 ALRM IO TRAP VTALRM PROF SYS PWR RTMIN RTMAX; do
   TMUX_CONTEXT="SIG$signal"
   want=$((128 + $(kill -l "$signal")))
   tmux_start env TERM=xterm-256color LANG=C.UTF-8 sh -c "$report" sh "$zelvo"
@@ -43,8 +44,34 @@ for signal in TERM INT QUIT HUP; do
   tmux_wait_text 7 20 "ACME"
   shell_pid=$(tmux_program_pid)
   program_pid=$(pgrep -P "$shell_pid" -x zelvo) || fail "no program under the shell"
+  if [[ "$signal" == TERM ]]; then
+    # Ignored: the program goes on.
+    kill -s PIPE "$program_pid"
+    kill -s XFSZ "$program_pid"
+    tmux_send_text b
+    tmux_wait_text 7 20 "ACMEB"
+  fi
   kill -s "$signal" "$program_pid"
   tmux_wait_contains "ended $want modes same"
+  restored || fail "terminal not restored: $(tmux_pane_format '#{alternate_on} #{wrap_flag} #{cursor_flag}')"
+done
+TMUX_CONTEXT=""
+
+# --- Crash signals --------------------------------------------------------
+# The terminal is given back first, then the signal takes its own course:
+# the program dies of it (128 + N), or a sanitizer reports it and aborts
+# (134) or exits (1).
+for signal in SEGV BUS FPE ILL ABRT; do
+  TMUX_CONTEXT="SIG$signal"
+  tmux_start env TERM=xterm-256color LANG=C.UTF-8 sh -c "ulimit -c 0; $report" sh "$zelvo"
+  to_project_screen
+  shell_pid=$(tmux_program_pid)
+  program_pid=$(pgrep -P "$shell_pid" -x zelvo) || fail "no program under the shell"
+  kill -s "$signal" "$program_pid"
+  tmux_wait_contains " modes same"
+  status=$(tmux_capture | sed -n 's/^ended \([0-9]*\) .*/\1/p')
+  [[ "|$((128 + $(kill -l "$signal")))|134|1|" == *"|$status|"* ]] ||
+    fail "exit status $status"
   restored || fail "terminal not restored: $(tmux_pane_format '#{alternate_on} #{wrap_flag} #{cursor_flag}')"
 done
 TMUX_CONTEXT=""

@@ -3,22 +3,31 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 #include <utility>
 
 #include "errors/program_error.h"
+#include "platform/process/end_request.h"
 
 extern char** environ;
 
 namespace zelvo::platform {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr auto kExitPollInterval = std::chrono::milliseconds(5);
+// How long a command that closed its input may take to show as ended.
+constexpr auto kEndedAfterClosingInput = std::chrono::milliseconds(50);
+// How long a command told to end may take before it is killed.
+constexpr auto kTerminateGrace = std::chrono::seconds(1);
 
 // posix_spawn's two attribute objects, destroyed on every path.
 struct SpawnSetup {
@@ -52,9 +61,8 @@ CommandDestination::~CommandDestination() {
 void CommandDestination::Start() {
   if (command_.empty()) RaisePrinterFault(error_type::kPrinterTimeOut, "no printer command");
   int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) {
-    RaisePrinterFault(error_type::kPrinterFault, "no pipe to the printer command", errno);
-  }
+  if (::pipe2(ends, O_CLOEXEC) != 0)
+    RaisePrinterFault(error_type::kPrinterFault, command_[0], errno);
   UniqueFd read_end(ends[0]);
   UniqueFd write_end(ends[1]);
 
@@ -62,12 +70,13 @@ void CommandDestination::Start() {
   posix_spawn_file_actions_adddup2(&setup.actions, read_end.get(), STDIN_FILENO);
   posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&setup.actions, STDOUT_FILENO, STDERR_FILENO);
-  // The command starts with no signals blocked and SIGPIPE at its default,
-  // whatever this program has done with them.
+  // The command starts with no signals blocked and SIGPIPE and SIGXFSZ at
+  // their defaults, whatever this program has done with them.
   sigset_t signals;
   sigemptyset(&signals);
   posix_spawnattr_setsigmask(&setup.attributes, &signals);
   sigaddset(&signals, SIGPIPE);
+  sigaddset(&signals, SIGXFSZ);
   posix_spawnattr_setsigdefault(&setup.attributes, &signals);
   posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
@@ -77,9 +86,10 @@ void CommandDestination::Start() {
   pid_t pid = -1;
   int failure = posix_spawnp(&pid, arguments[0], &setup.actions, &setup.attributes,
                              arguments.data(), environ);
-  if (failure != 0) {
-    RaisePrinterFault(OpenFaultType(failure), "cannot start " + command_[0], failure);
+  if (failure == ENOENT) {
+    RaisePrinterFault(OpenFaultType(failure), command_[0] + ": command not found");
   }
+  if (failure != 0) RaisePrinterFault(OpenFaultType(failure), command_[0], failure);
   pid_ = pid;
   ended_ = false;
   exit_status_ = 0;
@@ -99,55 +109,129 @@ bool CommandDestination::CommandEnded() noexcept {
   return ended_;
 }
 
-int CommandDestination::EndCommand() noexcept {
-  input_.Reset();  // end of input: the command can finish its job
-  if (pid_ < 0) return 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms_);
-  while (!CommandEnded() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(kExitPollInterval);
+std::string CommandDestination::EndedCause() const {
+  if (WIFSIGNALED(exit_status_)) {
+    return "killed by signal " + std::to_string(WTERMSIG(exit_status_)) + " (" +
+           ::strsignal(WTERMSIG(exit_status_)) + ")";
   }
-  int fault = 0;
-  if (!ended_) {
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-    fault = error_type::kPrinterTimeOut;
-  } else if (!Succeeded(exit_status_)) {
-    fault = error_type::kPrinterFault;
-  }
-  pid_ = -1;
-  ended_ = false;
-  return fault;
+  return "exited with status " + std::to_string(WEXITSTATUS(exit_status_));
 }
 
-void CommandDestination::FailJob(int type, const std::string& what) {
-  EndCommand();
-  job_fault_ = type;
-  RaisePrinterFault(type, what);
+int CommandDestination::UnreadBytes() const noexcept {
+  int unread = 0;
+  if (!input_.valid() || ::ioctl(input_.get(), FIONREAD, &unread) != 0) return 0;
+  return unread;
+}
+
+void CommandDestination::WaitBriefly() {
+  std::this_thread::sleep_for(kExitPollInterval);
+  if (EndRequestSignal() != 0) {
+    TerminateCommand();
+    EndIfRequested();
+  }
+}
+
+void CommandDestination::TerminateCommand() noexcept {
+  if (pid_ >= 0 && !CommandEnded()) {
+    // Told to end before its input closes: a spooler that saw the end of
+    // its input would print the half report it holds.
+    ::kill(pid_, SIGTERM);
+    const auto deadline = Clock::now() + kTerminateGrace;
+    while (!CommandEnded() && Clock::now() < deadline) {
+      std::this_thread::sleep_for(kExitPollInterval);
+    }
+    if (!ended_) {
+      ::kill(pid_, SIGKILL);
+      while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }
+  }
+  input_.Reset();
+  pid_ = -1;
+  ended_ = false;
+}
+
+void CommandDestination::FailJob(int type, const std::string& cause, bool for_the_job) {
+  TerminateCommand();
+  if (for_the_job) {
+    job_fault_ = type;
+    job_fault_cause_ = cause;
+  }
+  RaisePrinterFault(type, cause);
 }
 
 void CommandDestination::Send(std::string_view bytes) {
-  if (job_fault_ != 0) RaisePrinterFault(job_fault_, command_[0] + " has failed");
+  if (job_fault_ != 0) RaisePrinterFault(job_fault_, job_fault_cause_);
   if (!input_.valid()) Start();
+  const std::string& name = command_[0];
   // A command that has ended cannot take the rest of the report.
-  if (CommandEnded()) FailJob(error_type::kPrinterFault, command_[0] + " ended early");
-  int failure = WriteWithin(input_.get(), bytes, timeout_ms_);
+  if (CommandEnded()) {
+    FailJob(error_type::kPrinterFault, name + ": " + EndedCause() + " before the report's end");
+  }
+  int failure = 0;
+  try {
+    failure = WriteWithin(input_.get(), bytes, timeout_ms_);
+  } catch (const EndRequested&) {
+    TerminateCommand();
+    throw;
+  }
   if (failure == 0) return;
-  if (failure == EPIPE) FailJob(error_type::kPrinterFault, command_[0] + " stopped reading");
-  if (failure == ETIMEDOUT) FailJob(error_type::kPrinterTimeOut, command_[0] + " does not answer");
-  FailJob(WriteFaultType(failure), "cannot write to " + command_[0]);
+  if (failure == EPIPE) {
+    // Mostly the command has just ended: its status says more.
+    const auto deadline = Clock::now() + kEndedAfterClosingInput;
+    while (!CommandEnded() && Clock::now() < deadline)
+      std::this_thread::sleep_for(kExitPollInterval);
+    FailJob(error_type::kPrinterFault,
+            name + ": " + (ended_ ? EndedCause() + " before the report's end" : "stopped reading"));
+  }
+  if (failure == ETIMEDOUT) FailJob(error_type::kPrinterTimeOut, name + ": does not answer");
+  FailJob(WriteFaultType(failure), name + ": " + std::strerror(failure));
+}
+
+void CommandDestination::FinishJob() {
+  const std::string& name = command_[0];
+  const auto timeout = std::chrono::milliseconds(timeout_ms_);
+  // Bytes still in the pipe when the command ends are lost, whatever its
+  // exit status says.
+  auto deadline = Clock::now() + timeout;
+  for (int unread = UnreadBytes(); unread > 0;) {
+    if (CommandEnded()) {
+      FailJob(error_type::kPrinterFault,
+              name + ": " + EndedCause() + " with " + std::to_string(unread) +
+                  " bytes of the report unread",
+              false);
+    }
+    if (Clock::now() >= deadline)
+      FailJob(error_type::kPrinterTimeOut, name + ": does not answer", false);
+    WaitBriefly();
+    const int now_unread = UnreadBytes();
+    if (now_unread < unread) deadline = Clock::now() + timeout;
+    unread = now_unread;
+  }
+  input_.Reset();  // end of input: the command can finish its job
+  deadline = Clock::now() + timeout;
+  while (!CommandEnded()) {
+    if (Clock::now() >= deadline)
+      FailJob(error_type::kPrinterTimeOut, name + ": does not end", false);
+    WaitBriefly();
+  }
+  pid_ = -1;
+  ended_ = false;
+  if (!Succeeded(exit_status_))
+    RaisePrinterFault(error_type::kPrinterFault, name + ": " + EndedCause());
 }
 
 void CommandDestination::Finish() {
-  int fault = job_fault_ != 0 ? job_fault_ : EndCommand();
-  job_fault_ = 0;
-  if (fault != 0) RaisePrinterFault(fault, command_[0] + " failed");
+  const int fault = std::exchange(job_fault_, 0);
+  const std::string cause = std::exchange(job_fault_cause_, {});
+  if (fault != 0) RaisePrinterFault(fault, cause);
+  if (pid_ >= 0) FinishJob();
 }
 
 void CommandDestination::Abandon() noexcept {
-  EndCommand();
+  TerminateCommand();
   job_fault_ = 0;
+  job_fault_cause_.clear();
 }
 
 }  // namespace zelvo::platform

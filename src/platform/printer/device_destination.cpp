@@ -16,6 +16,12 @@ namespace {
 
 constexpr mode_t kPrinterFileMode = 0644;
 
+std::string LineStatusCause(int fault) {
+  if (fault == error_type::kPrinterOutOfPaper) return "out of paper";
+  if (fault == error_type::kPrinterTimeOut) return "off line";
+  return "printer error";
+}
+
 }  // namespace
 
 DeviceDestination::DeviceDestination(std::string path, int timeout_ms)
@@ -33,7 +39,7 @@ void DeviceDestination::Open() {
   // its place would swallow the reports.
   if (!path_.starts_with("/dev/")) flags |= O_CREAT;
   fd_ = UniqueFd(::open(path_.c_str(), flags, kPrinterFileMode));
-  if (!fd_.valid()) RaisePrinterFault(OpenFaultType(errno), "cannot open " + path_, errno);
+  if (!fd_.valid()) RaisePrinterFault(OpenFaultType(errno), path_, errno);
   struct stat info {};
   has_line_status_ = false;
   if (::fstat(fd_.get(), &info) == 0 && S_ISCHR(info.st_mode)) {
@@ -46,10 +52,10 @@ void DeviceDestination::CheckLineStatus() {
   if (!has_line_status_) return;
   int status = 0;
   if (::ioctl(fd_.get(), LPGETSTATUS, &status) != 0) {
-    RaisePrinterFault(WriteFaultType(errno), "no status from " + path_, errno);
+    RaisePrinterFault(WriteFaultType(errno), path_ + ": no status", errno);
   }
   int fault = LineStatusFaultType(status);
-  if (fault != 0) RaisePrinterFault(fault, "printer status " + std::to_string(status));
+  if (fault != 0) RaisePrinterFault(fault, path_ + ": " + LineStatusCause(fault));
 }
 
 void DeviceDestination::Send(std::string_view bytes) {
@@ -64,13 +70,13 @@ void DeviceDestination::Send(std::string_view bytes) {
   }
   int failure = WriteWithin(fd_.get(), bytes, timeout_ms_);
   if (failure == ETIMEDOUT) CheckLineStatus();  // out of paper says more than a time-out
-  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), "cannot write " + path_, failure);
+  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), path_, failure);
   CheckLineStatus();
 }
 
 void DeviceDestination::Finish() {
   int failure = fd_.Close();
-  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), "cannot close " + path_, failure);
+  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), path_, failure);
 }
 
 void DeviceDestination::Abandon() noexcept {

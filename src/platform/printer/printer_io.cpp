@@ -6,13 +6,21 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 
 #include "errors/program_error.h"
+#include "platform/process/end_request.h"
 
 namespace zelvo::platform {
+namespace {
+
+constexpr long kWaitSliceMs = 100;
+
+}  // namespace
 
 int OpenFaultType(int errno_value) {
   switch (errno_value) {
@@ -41,6 +49,7 @@ int WriteFaultType(int errno_value) {
   switch (errno_value) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // past the file size limit: no room for more, as on a full disk
       return error_type::kPrinterOutOfPaper;
     case ETIMEDOUT:
     case EPIPE:  // the reader has gone
@@ -62,9 +71,13 @@ int LineStatusFaultType(int status) {
 }
 
 void RaisePrinterFault(int type, const std::string& what, int errno_value) {
-  std::string text = "printer: " + what;
-  if (errno_value != 0) text += ": " + std::string(std::strerror(errno_value));
-  throw ProgramError(type, text);
+  std::string cause = what;
+  if (errno_value == ETIMEDOUT) {
+    cause += ": does not answer";  // our own time-out, not the network's
+  } else if (errno_value != 0) {
+    cause += ": " + std::string(std::strerror(errno_value));
+  }
+  throw ProgramError(type, cause);
 }
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
@@ -123,11 +136,14 @@ class SigpipeHeld {
 }  // namespace
 
 int WriteWithin(int fd, std::string_view bytes, int timeout_ms) {
+  using Clock = std::chrono::steady_clock;
   SigpipeHeld held;
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   while (!bytes.empty()) {
     ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<size_t>(written));
+      deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
       continue;
     }
     if (written < 0 && errno == EINTR) continue;
@@ -136,12 +152,15 @@ int WriteWithin(int fd, std::string_view bytes, int timeout_ms) {
       return EPIPE;
     }
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return errno;
+    EndIfRequested();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return ETIMEDOUT;
     pollfd waiting{fd, POLLOUT, 0};
-    int ready = ::poll(&waiting, 1, timeout_ms);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready < 0) return errno;
-    if (ready == 0) return ETIMEDOUT;
-    // POLLERR or POLLHUP: the next write names the failure.
+    // In slices, so that a request to end is heeded soon, however it falls.
+    int ready = ::poll(&waiting, 1, static_cast<int>(std::min<long>(left.count(), kWaitSliceMs)));
+    if (ready < 0 && errno != EINTR) return errno;
+    // Room, POLLERR or POLLHUP (the next write names the failure), a slice
+    // gone or a signal: write again.
   }
   return 0;
 }

@@ -13,6 +13,8 @@ int OpenFaultType(int errno_value);
 int WriteFaultType(int errno_value);
 int LineStatusFaultType(int status);
 
+// Raises ProgramError of `type`; its what() is the fault's cause in words,
+// `what` (the file, device or command) and the reason `errno_value` names.
 [[noreturn]] void RaisePrinterFault(int type, const std::string& what, int errno_value = 0);
 
 class UniqueFd {
@@ -46,7 +48,8 @@ inline constexpr int kPrinterTimeoutMs = 10000;
 // Writes all of `bytes`, waiting at most `timeout_ms` each time the
 // destination takes nothing; 0 when done, otherwise the errno (ETIMEDOUT
 // when it stopped taking bytes). A reader that has gone gives EPIPE, never
-// the signal that would end the program.
+// the signal that would end the program. Throws EndRequested when asked to
+// end while it waits.
 int WriteWithin(int fd, std::string_view bytes, int timeout_ms);
 
 }  // namespace zelvo::platform

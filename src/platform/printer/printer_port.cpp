@@ -13,15 +13,34 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 }  // namespace
 
-PrinterPort::PrinterPort(std::unique_ptr<PrinterDestination> destination)
-    : destination_(std::move(destination)) {}
+PrinterPort::PrinterPort(std::unique_ptr<PrinterDestination> destination, PrintingRecord* record)
+    : destination_(std::move(destination)), record_(record) {}
 
 PrinterPort::~PrinterPort() {
-  if (in_report_) destination_->Abandon();
+  if (in_report_) AbandonReport();
+}
+
+void PrinterPort::AbandonReport() noexcept {
+  destination_->Abandon();
+  NoteWrittenFiles(false);
+}
+
+void PrinterPort::NoteFault(const ProgramError& fault) {
+  if (record_ != nullptr) record_->NoteFault(fault.type(), fault.what());
+}
+
+void PrinterPort::NoteWrittenFiles(bool complete) noexcept {
+  try {
+    for (auto& path : destination_->TakeWrittenFiles()) {
+      if (record_ != nullptr) record_->NoteFile(std::move(path), complete);
+    }
+  } catch (const std::bad_alloc&) {
+    // Only the summary at the end misses the name.
+  }
 }
 
 void PrinterPort::BeginReport() {
-  if (in_report_) destination_->Abandon();
+  if (in_report_) AbandonReport();
   in_report_ = true;
   faulted_ = false;
   line_unknown_ = false;
@@ -32,7 +51,8 @@ void PrinterPort::Send(std::string_view bytes) {
   try {
     destination_->Send(bytes);
     line_unknown_ = false;
-  } catch (const ProgramError&) {
+  } catch (const ProgramError& fault) {
+    NoteFault(fault);
     // Where the print head stands after a fault nobody knows: the next item
     // starts a fresh line.
     faulted_ = true;
@@ -84,10 +104,20 @@ void PrinterPort::EndReport() {
   if (!in_report_) return;
   in_report_ = false;
   if (faulted_) {
-    destination_->Abandon();
+    AbandonReport();
     return;
   }
-  destination_->Finish();
+  try {
+    destination_->Finish();
+  } catch (const ProgramError& fault) {
+    NoteFault(fault);
+    NoteWrittenFiles(false);
+    throw;
+  } catch (...) {
+    NoteWrittenFiles(false);
+    throw;
+  }
+  NoteWrittenFiles(true);
 }
 
 }  // namespace zelvo::platform

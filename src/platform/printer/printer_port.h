@@ -9,6 +9,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/printer/printing_record.h"
+
+namespace zelvo {
+class ProgramError;
+}
 
 namespace zelvo::platform {
 
@@ -24,13 +31,17 @@ class PrinterDestination {
   virtual void Finish() = 0;
   // Ends the open job, if any, without reporting anything.
   virtual void Abandon() noexcept = 0;
+  // The files the jobs since the last call created, in order.
+  virtual std::vector<std::string> TakeWrittenFiles() { return {}; }
 };
 
 inline constexpr int kPrinterLineWidth = 80;
 
 class PrinterPort {
  public:
-  explicit PrinterPort(std::unique_ptr<PrinterDestination> destination);
+  // Files written and faults go into `record` when one is given.
+  explicit PrinterPort(std::unique_ptr<PrinterDestination> destination,
+                       PrintingRecord* record = nullptr);
   ~PrinterPort();
   PrinterPort(const PrinterPort&) = delete;
   PrinterPort& operator=(const PrinterPort&) = delete;
@@ -57,8 +68,12 @@ class PrinterPort {
  private:
   void Send(std::string_view bytes);
   std::string ItemStart() const;
+  void AbandonReport() noexcept;
+  void NoteFault(const ProgramError& fault);
+  void NoteWrittenFiles(bool complete) noexcept;
 
   std::unique_ptr<PrinterDestination> destination_;
+  PrintingRecord* record_;
   int column_ = 1;
   bool in_report_ = false;
   bool faulted_ = false;

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/printer/printer_page_text.h"
 #include "errors/program_error.h"
+#include "platform/printer/printer_page_text.h"
 
 namespace zelvo::platform {
 namespace {
@@ -41,7 +41,7 @@ void ReportFilesDestination::Open() {
     UniqueFd prn(CreateExclusive(prn_path));
     if (!prn.valid()) {
       if (errno == EEXIST) continue;
-      RaisePrinterFault(OpenFaultType(errno), "cannot create " + prn_path, errno);
+      RaisePrinterFault(OpenFaultType(errno), prn_path, errno);
     }
     std::string txt_path = PathOf(number, "txt");
     UniqueFd txt(CreateExclusive(txt_path));
@@ -51,23 +51,25 @@ void ReportFilesDestination::Open() {
       prn.Reset();
       ::unlink(prn_path.c_str());
       if (failure == EEXIST) continue;
-      RaisePrinterFault(OpenFaultType(failure), "cannot create " + txt_path, failure);
+      RaisePrinterFault(OpenFaultType(failure), txt_path, failure);
     }
     prn_ = std::move(prn);
     txt_ = std::move(txt);
+    written_.push_back(prn_path);
+    written_.push_back(std::move(txt_path));
     prn_path_ = std::move(prn_path);
     next_number_ = number + 1;
     sent_.clear();
     return;
   }
-  RaisePrinterFault(error_type::kPrinterTimeOut, "no free report number left");
+  RaisePrinterFault(error_type::kPrinterTimeOut,
+                    PathOf(kLastReportNumber, "prn") + ": no free report number left");
 }
 
 void ReportFilesDestination::Send(std::string_view bytes) {
   if (!prn_.valid()) Open();
   int failure = WriteWithin(prn_.get(), bytes, kPrinterTimeoutMs);
-  if (failure != 0)
-    RaisePrinterFault(WriteFaultType(failure), "cannot write " + prn_path_, failure);
+  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), prn_path_, failure);
   sent_.append(bytes);
 }
 
@@ -85,12 +87,15 @@ int ReportFilesDestination::CloseFiles() {
 void ReportFilesDestination::Finish() {
   if (!prn_.valid()) return;
   int failure = CloseFiles();
-  if (failure != 0)
-    RaisePrinterFault(WriteFaultType(failure), "cannot finish " + prn_path_, failure);
+  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), prn_path_, failure);
 }
 
 void ReportFilesDestination::Abandon() noexcept {
   if (prn_.valid()) CloseFiles();
+}
+
+std::vector<std::string> ReportFilesDestination::TakeWrittenFiles() {
+  return std::exchange(written_, {});
 }
 
 }  // namespace zelvo::platform

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/printer/printer_io.h"
 #include "platform/printer/printer_port.h"
@@ -21,6 +22,7 @@ class ReportFilesDestination : public PrinterDestination {
   void Send(std::string_view bytes) override;
   void Finish() override;
   void Abandon() noexcept override;
+  std::vector<std::string> TakeWrittenFiles() override;
 
   // The printer-bytes file of the open or the last report; empty before.
   const std::string& ReportPath() const { return prn_path_; }
@@ -37,6 +39,7 @@ class ReportFilesDestination : public PrinterDestination {
   UniqueFd txt_;
   std::string prn_path_;
   std::string sent_;
+  std::vector<std::string> written_;
 };
 
 }  // namespace zelvo::platform

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "errors/program_error.h"
+#include "platform/process/end_request.h"
 #include "platform/terminal/terminfo_keys.h"
 
 namespace zelvo::platform {
@@ -45,6 +46,9 @@ struct TerminalState {
   size_t leave_length = 0;
   int wake_read = -1;
   int wake_write = -1;
+  sigset_t ending{};
+  // What every handler holds back while it runs.
+  sigset_t handler_mask{};
   volatile std::sig_atomic_t restored = 1;
   volatile std::sig_atomic_t resized = 0;
   volatile std::sig_atomic_t continued = 0;
@@ -54,10 +58,21 @@ TerminalState state;
 bool active = false;
 std::terminate_handler previous_terminate = nullptr;
 
-constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Every signal whose default action ends the process, but those below and
+// SIGKILL and SIGSTOP; the real-time signals are added to them.
+constexpr std::array kEndingSignals = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1,
+                                       SIGUSR2, SIGALRM, SIGIO,   SIGTRAP, SIGVTALRM,
+                                       SIGPROF, SIGSYS,  SIGXCPU, SIGPWR,  SIGSTKFLT};
 constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// A write past the file size limit or to a reader that has gone fails with
+// an error the writer reports (the printer's error window) instead.
+constexpr std::array kIgnoredSignals = {SIGXFSZ, SIGPIPE};
 constexpr std::array kOtherSignals = {SIGWINCH, SIGTSTP, SIGCONT};
-std::array<struct sigaction, 64> previous_actions{};
+std::array<struct sigaction, NSIG> previous_actions{};
+
+// How long the program may take to unwind after an ending signal before the
+// alarm ends it where it stands.
+constexpr unsigned kEndingGraceSeconds = 5;
 
 // Async-signal-safe from here to the handlers' end.
 void WriteAll(int fd, const char* bytes, size_t length) {
@@ -95,9 +110,20 @@ void TakeTerminal() {
   state.restored = 0;
 }
 
+// The program ends in main, after the unwinding has ended the printer's
+// child and put the terminal back; the alarm ends it here should it not get
+// there in time.
 void OnEndingSignal(int signal_number) {
-  RestoreTerminal(TCSANOW);
-  _exit(128 + signal_number);
+  const int saved_errno = errno;
+  if (EndRequestSignal() == 0) {
+    RequestEnd(signal_number);
+    alarm(kEndingGraceSeconds);
+    Wake();
+  } else if (signal_number == SIGALRM) {
+    RestoreTerminal(TCSANOW);
+    _exit(128 + EndRequestSignal());
+  }
+  errno = saved_errno;
 }
 
 void OnCrashSignal(int signal_number) {
@@ -115,7 +141,23 @@ void OnOtherSignal(int signal_number) {
     state.resized = 1;
   } else if (signal_number == SIGTSTP) {
     RestoreTerminal(TCSANOW);
-    kill(getpid(), SIGSTOP);
+    // Stopped by the default action, as the shell expects; in an orphaned
+    // process group, where nobody could continue it, the kernel lets the
+    // program run on instead.
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigaction(SIGTSTP, &action, nullptr);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    raise(SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    sigprocmask(SIG_BLOCK, &stop, nullptr);
+    action.sa_handler = OnOtherSignal;
+    action.sa_mask = state.handler_mask;
+    sigaction(SIGTSTP, &action, nullptr);
+    TakeTerminal();
+    state.continued = 1;
   } else if (signal_number == SIGCONT) {
     // The shell may have changed the terminal while we were stopped.
     TakeTerminal();
@@ -143,10 +185,7 @@ void Install(int signal_number, void (*handler)(int)) {
   if (previous.sa_handler == SIG_IGN && handler == OnEndingSignal) return;
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  // Resize and continue must not change the terminal under an ending one.
-  for (int blocked : kEndingSignals) sigaddset(&action.sa_mask, blocked);
-  for (int blocked : kOtherSignals) sigaddset(&action.sa_mask, blocked);
+  action.sa_mask = state.handler_mask;
   sigaction(signal_number, &action, nullptr);
 }
 
@@ -172,11 +211,35 @@ std::string_view LocaleCharsetName() {
   return {};
 }
 
+// The ending signals, each of them held back by every handler.
+void SetUpSignalSets() {
+  sigemptyset(&state.ending);
+  for (int signal_number : kEndingSignals) sigaddset(&state.ending, signal_number);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+    sigaddset(&state.ending, signal_number);
+  }
+  state.handler_mask = state.ending;
+  // Resize and continue must not change the terminal under an ending one.
+  for (int signal_number : kOtherSignals) sigaddset(&state.handler_mask, signal_number);
+}
+
+template <typename Action>
+void ForEachEndingSignal(Action action) {
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (sigismember(&state.ending, signal_number) == 1) action(signal_number);
+  }
+}
+
 termios RawMode(termios mode) {
   mode.c_iflag &=
       ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  // The suspend key works; the interrupt and quit keys, which would end the
+  // program and lose the case, arrive as plain keys.
+  mode.c_lflag |= ISIG;
+  mode.c_cc[VINTR] = _POSIX_VDISABLE;
+  mode.c_cc[VQUIT] = _POSIX_VDISABLE;
   mode.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
   mode.c_cflag |= CS8;
   mode.c_cc[VMIN] = 1;
@@ -218,10 +281,12 @@ TerminalBackend::TerminalBackend() {
   state.wake_write = wake[1];
   state.resized = 0;
   state.continued = 0;
+  SetUpSignalSets();
   active = true;
 
-  for (int signal_number : kEndingSignals) Install(signal_number, OnEndingSignal);
+  ForEachEndingSignal([](int signal_number) { Install(signal_number, OnEndingSignal); });
   for (int signal_number : kCrashSignals) Install(signal_number, OnCrashSignal);
+  for (int signal_number : kIgnoredSignals) Install(signal_number, SIG_IGN);
   for (int signal_number : kOtherSignals) Install(signal_number, OnOtherSignal);
   previous_terminate = std::set_terminate(OnTerminate);
   static const bool exit_hook = std::atexit(OnExit) == 0;
@@ -232,20 +297,20 @@ TerminalBackend::TerminalBackend() {
 }
 
 TerminalBackend::~TerminalBackend() {
+  // The program got here in time.
+  if (EndRequestSignal() != 0) alarm(0);
   // Held back until the handlers are gone: a SIGCONT now would take the
   // terminal again, and a SIGTERM is better served by the default action
   // once the terminal is back.
-  sigset_t held, before;
-  sigemptyset(&held);
-  for (int signal_number : kEndingSignals) sigaddset(&held, signal_number);
-  for (int signal_number : kOtherSignals) sigaddset(&held, signal_number);
-  sigprocmask(SIG_BLOCK, &held, &before);
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &state.handler_mask, &before);
   // Keys typed but not read do not spill into the shell.
   RestoreTerminal(TCSAFLUSH);
   std::set_terminate(previous_terminate);
   for (int signal_number : kOtherSignals) Uninstall(signal_number);
+  for (int signal_number : kIgnoredSignals) Uninstall(signal_number);
   for (int signal_number : kCrashSignals) Uninstall(signal_number);
-  for (int signal_number : kEndingSignals) Uninstall(signal_number);
+  ForEachEndingSignal(Uninstall);
   sigprocmask(SIG_SETMASK, &before, nullptr);
   close(state.wake_read);
   close(state.wake_write);
@@ -298,6 +363,7 @@ void TerminalBackend::Present(const TextScreen& text, const GraphicsScreen* grap
 
 Key TerminalBackend::WaitKey() {
   for (;;) {
+    EndIfRequested();
     if (input_closed_) throw InputClosed{};
     HandleSignals();
     if (auto key = decoder_.Next()) return *key;
@@ -336,6 +402,7 @@ void TerminalBackend::Pause(int pause_ms) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(pause_ms);
   for (;;) {
+    EndIfRequested();
     HandleSignals();
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return;

@@ -3,10 +3,13 @@
 // and output, in raw mode, drawn with ANSI sequences. While one is alive the
 // terminal shows the alternate screen with autowrap off; it is put back as it
 // was on every way out: destruction, an exception nobody catches, a crash,
-// SIGTERM, SIGHUP, SIGINT and SIGQUIT (these end the program with status
-// 128 + the signal's number). SIGTSTP suspends with the terminal restored and
-// SIGCONT takes it over again. A resize redraws; a terminal smaller than
-// 80x25 shows a notice until it is large enough again.
+// and every signal whose default would end the program (SIGTERM, SIGHUP,
+// SIGUSR1, SIGXCPU ...): WaitKey and Pause then throw EndRequested, and main
+// ends with status 128 + the signal's number. SIGPIPE and SIGXFSZ are
+// ignored, so the write fails instead. Ctrl-C and Ctrl-\ are plain keys;
+// Ctrl-Z (SIGTSTP) suspends with the terminal restored and SIGCONT takes it
+// over again and redraws. A resize redraws; a terminal smaller than 80x25
+// shows a notice until it is large enough again.
 
 #include <stdexcept>
 
@@ -35,7 +38,8 @@ class TerminalBackend : public Backend {
   // the program waits for a key or pauses.
   void Present(const TextScreen& text, const GraphicsScreen* graphics) override;
   // Throws InputClosed once the terminal is gone (end of input or an error
-  // reading it); every later call throws it again.
+  // reading it); every later call throws it again. Throws EndRequested
+  // (here and in Pause) once an ending signal has come.
   Key WaitKey() override;
   void Beep() override;
   void Pause(int pause_ms) override;

@@ -1,10 +1,13 @@
 #include "platform/printer/printer_port.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,13 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "errors/program_error.h"
 #include "platform/printer/command_destination.h"
 #include "platform/printer/device_destination.h"
 #include "platform/printer/printer_destination.h"
 #include "platform/printer/printer_io.h"
 #include "platform/printer/printer_page_text.h"
-#include "errors/program_error.h"
+#include "platform/printer/printing_record.h"
 #include "platform/printer/report_files_destination.h"
+#include "platform/process/end_request.h"
 #include "support/recording_printer.h"
 
 namespace zelvo::platform {
@@ -338,6 +343,169 @@ TEST_F(PrinterDestinations, CommandsThatFailOrStopAreFaultsNotHangs) {
     port.EndReport();
     EXPECT_EQ(faults, std::vector<int>{c.want}) << c.name;
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.name;
+  }
+}
+
+// lp may exit with success having taken only part of the report; what it
+// left in the pipe is lost. The sends are done long before the commands
+// that wait first have read anything, so those faults come at the finish.
+TEST_F(PrinterDestinations, ACommandThatLeavesBytesUnreadHasFailedWhateverItsStatus) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> command;
+    std::vector<int> want;  // empty: printed
+    std::string cause;
+  };
+  const int fault = error_type::kPrinterFault;
+  const Case cases[] = {
+      {"reads five bytes and exits 0",
+       {"sh", "-c", "sleep 0.2; dd bs=1 count=5 of=/dev/null 2>/dev/null"},
+       {fault},
+       "sh: exited with status 0 with " + std::to_string(kFourStepBytes.size() - 5) +
+           " bytes of the report unread"},
+      {"reads nothing and exits 0", {"sh", "-c", "sleep 0.2"}, {fault}, "unread"},
+      {"reads nothing and is killed",
+       {"sh", "-c", "sleep 0.2; kill -KILL $$"},
+       {fault},
+       "sh: killed by signal 9 (Killed) with"},
+      {"reads it all and exits 0", {"sh", "-c", "sleep 0.2; cat >/dev/null"}, {}, ""},
+      {"reads it all and fails",
+       {"sh", "-c", "cat >/dev/null; exit 4"},
+       {fault},
+       "sh: exited with status 4"},
+  };
+  for (const auto& c : cases) {
+    PrintingRecord record;
+    PrinterPort port(std::make_unique<CommandDestination>(c.command), &record);
+    EXPECT_EQ(PrintFourSteps(port), c.want) << c.name;
+    if (c.want.empty()) {
+      EXPECT_TRUE(record.faults.empty()) << c.name;
+    } else {
+      ASSERT_EQ(record.faults.size(), 1u) << c.name;
+      EXPECT_NE(record.faults[0].cause.find(c.cause), std::string::npos)
+          << c.name << ": " << record.faults[0].cause;
+    }
+  }
+}
+
+// Each fault is told in words in the run's summary, beside its number.
+TEST_F(PrinterDestinations, FaultCausesInWords) {
+  struct Case {
+    std::string name;
+    std::function<std::unique_ptr<PrinterDestination>()> make;
+    int type;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {"command not on PATH",
+       [] {
+         return std::make_unique<CommandDestination>(
+             std::vector<std::string>{"zelvo-no-such-command"});
+       },
+       error_type::kPrinterTimeOut, "zelvo-no-such-command: command not found"},
+      {"device that is not there",
+       [] { return std::make_unique<DeviceDestination>("/dev/zelvo-no-such-printer"); },
+       error_type::kPrinterTimeOut, "/dev/zelvo-no-such-printer: No such file or directory"},
+      {"full device", [] { return std::make_unique<DeviceDestination>("/dev/full"); },
+       error_type::kPrinterOutOfPaper, "/dev/full: No space left on device"},
+      {"command that exits at once",
+       [] { return std::make_unique<CommandDestination>(std::vector<std::string>{"false"}); },
+       error_type::kPrinterFault, "false: exited with status 1"},
+  };
+  for (const auto& c : cases) {
+    PrintingRecord record;
+    {
+      PrinterPort port(c.make(), &record);
+      PrintFourSteps(port);
+    }
+    ASSERT_FALSE(record.faults.empty()) << c.name;
+    EXPECT_EQ(record.faults[0].type, c.type) << c.name;
+    EXPECT_TRUE(record.faults[0].cause.starts_with(c.cause))
+        << c.name << ": got '" << record.faults[0].cause << "'";
+    EXPECT_TRUE(record.files.empty()) << c.name;
+  }
+}
+
+// Under a file size limit the write fails (SIGXFSZ ignored, as the program
+// does) and the report is out of paper; its files are kept, marked cut short.
+TEST_F(PrinterDestinations, FileSizeLimitIsOutOfPaperAndTheFilesAreIncomplete) {
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto* previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = before;
+  limited.rlim_cur = 20;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  PrintingRecord record;
+  std::vector<int> faults;
+  {
+    PrinterPort port(std::make_unique<ReportFilesDestination>(dir_.string()), &record);
+    faults = PrintFourSteps(port);
+  }
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous_handler);
+
+  // Set-up and the first frame line fit in 20 bytes; the rest does not.
+  EXPECT_EQ(faults, std::vector<int>(2, error_type::kPrinterOutOfPaper));
+  EXPECT_EQ(fs::file_size(dir_ / "zelvo-report-001.prn"), 20u);
+  const std::string prn = (dir_ / "zelvo-report-001.prn").string();
+  const std::string txt = (dir_ / "zelvo-report-001.txt").string();
+  EXPECT_EQ(PrintingSummary(record),
+            "zelvo: wrote " + prn + " (incomplete)\n" + "zelvo: wrote " + txt + " (incomplete)\n" +
+                "zelvo: printer error 27: " + prn + ": File too large (2 times)\n");
+}
+
+TEST_F(PrinterDestinations, TheSummaryListsTheReportFilesWritten) {
+  PrintingRecord record;
+  PrinterPort port(std::make_unique<ReportFilesDestination>(dir_.string()), &record);
+  PrintFourSteps(port);
+  port.BeginReport();  // nothing printed: no files
+  port.EndReport();
+  PrintFourSteps(port);
+  std::string want;
+  for (const char* name : {"001.prn", "001.txt", "002.prn", "002.txt"}) {
+    want += "zelvo: wrote " + (dir_ / "zelvo-report-").string() + name + "\n";
+  }
+  EXPECT_EQ(PrintingSummary(record), want);
+  EXPECT_EQ(PrintingSummary(PrintingRecord{}), "");
+}
+
+// An ending signal noted while the program waits on lp: the command is
+// ended and reaped at once, and the request unwinds past every error guard.
+// Run in a child process, as the request stays for the process's life.
+TEST_F(PrinterDestinations, ARequestToEndEndsAndReapsTheCommand) {
+  struct Case {
+    std::string name;
+    std::string command;
+    size_t report_bytes;  // more than the pipe holds: the end comes while sending
+  };
+  const Case cases[] = {
+      {"waiting for it to read the report", "exec sleep 30", 10},
+      {"waiting to send more of the report", "exec sleep 30", 1 << 20},
+      {"ignoring SIGTERM", "trap '' TERM; while :; do sleep 0.05; done", 10},
+  };
+  for (const auto& c : cases) {
+    const fs::path pid_file = dir_ / "pid";
+    fs::remove(pid_file);
+    EXPECT_EXIT(
+        {
+          CommandDestination command(
+              {"sh", "-c", "echo $$ >\"$0\"; " + c.command, pid_file.string()});
+          command.Send("A");
+          while (ReadAll(pid_file).empty()) usleep(1000);
+          const pid_t pid = std::stoi(ReadAll(pid_file));
+          RequestEnd(SIGTERM);
+          try {
+            command.Send(std::string(c.report_bytes, 'x'));
+            command.Finish();
+          } catch (const EndRequested& end) {
+            // Gone, not a zombie: kill finds no such process.
+            const bool reaped = kill(pid, 0) != 0 && errno == ESRCH;
+            std::_Exit(end.signal_number == SIGTERM && reaped ? 0 : 2);
+          }
+          std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << c.name;
   }
 }
 
