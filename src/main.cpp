@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/console/console.h"
-#include "platform/printer/printer_destination.h"
-#include "platform/printer/printer_port.h"
 #include "errors/program_error.h"
+#include "pdf/report_destination.h"
+#include "platform/console/console.h"
+#include "platform/printer/printer_port.h"
 #include "platform/terminal/terminal_backend.h"
 #include "shell/program.h"
 
@@ -20,7 +20,7 @@ int main() {
     return 1;
   }
   platform::Console console(*terminal);
-  platform::PrinterPort printer(platform::PrinterDestinationFromEnvironment());
+  platform::PrinterPort printer(pdf::ConfiguredPrinterDestination());
   shell::Program program(console, printer);
   try {
     program.RunProgram();
