@@ -82,3 +82,12 @@ ReportFonts::ReportFonts(const std::string& family) {
 }
 
 }  // namespace zelvo::pdf
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig loses a few bytes while it parses the system's font
+// configuration, once per process: not ours to free, so the leak checker
+// lets them be. (Its stack shows no more than the library's name.)
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif

@@ -5,9 +5,10 @@
 // feed, backspace, emphasized and double-strike (ESC E/F, ESC G/H), double
 // width (ESC W, and SO to the end of the line), condensed (SI, ESC SI, DC2),
 // elite and pica (ESC M/P), italic (ESC 4/5), underline (ESC -), master
-// select (ESC !), reset (ESC @) and the character table (ESC t). Other
-// commands are passed over with their arguments; the line spacing stays at
-// 1/6 inch and no tab stops are set. Bytes 128 to 255 are code page 437.
+// select (ESC !) and reset (ESC @). Other commands are passed over with
+// their arguments: the line spacing stays at 1/6 inch, no tab stops are
+// set, and bytes 128 to 255 are always code page 437 (the table ESC t 1
+// selects).
 
 #include <string_view>
 #include <vector>
