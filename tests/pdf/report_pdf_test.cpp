@@ -3,7 +3,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -240,6 +243,18 @@ TEST(ReportPdf, AnExistingPdfKeepsItsNumber) {
   EXPECT_FALSE(exists(Report(folder, 1, "prn")));
   EXPECT_FALSE(exists(Report(folder, 1, "txt")));
   EXPECT_EQ(ReadAll(Report(folder, 2, "pdf")).substr(0, 5), "%PDF-");
+}
+
+TEST(ReportPdf, AReportLeftUnfinishedGetsThePdfOfWhatWasPrinted) {
+  ScratchFolder folder;
+  platform::PrinterPort port(ReportFilesWithPdf(folder.path().string()));
+  port.BeginReport();
+  port.Text("HALF A REPORT");
+  port.EndLine();
+  port.BeginReport();  // a restart out of an error window
+  EXPECT_EQ(ReadAll(Report(folder, 1, "txt")), "HALF A REPORT\n");
+  EXPECT_EQ(testing::WordLines(testing::PdfLayoutText(Report(folder, 1, "pdf"))),
+            (std::vector<std::vector<std::string>>{{"HALF", "A", "REPORT"}}));
 }
 
 // ZELVO_PRINTER set for the life of the object, and the working directory
