@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "errors/program_error.h"
+#include "pdf/report_destination.h"
 #include "platform/console/console.h"
-#include "platform/printer/printer_destination.h"
 #include "platform/printer/printer_port.h"
 #include "platform/printer/printing_record.h"
 #include "platform/process/end_request.h"
@@ -25,7 +25,7 @@ int main() {
   int status = 0;
   {
     platform::Console console(*terminal);
-    platform::PrinterPort printer(platform::PrinterDestinationFromEnvironment(), &printing);
+    platform::PrinterPort printer(pdf::ConfiguredPrinterDestination(), &printing);
     shell::Program program(console, printer);
     try {
       program.RunProgram();

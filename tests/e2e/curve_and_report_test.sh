@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # From the results screen of the default case in the real program: F6 shows
 # the system curve with its captions and a key brings the results back; F7
-# and a key write zelvo-report-001.prn and .txt in the working directory,
-# the text page with its box drawn, and a second F7 writes -002.
+# and a key write zelvo-report-001.prn, .txt and .pdf in the working
+# directory, the text page with its box drawn and the PDF with its words,
+# and a second F7 writes -002.
 # Arguments: path of zelvo, the tests build directory.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,8 +35,8 @@ tmux_wait_contains "[ PRINT WINDOW ]"
 tmux_send Enter
 tmux_wait_text 8 32 " Analysis Results "
 deadline=$((SECONDS + 10))
-until [[ -s zelvo-report-001.txt ]]; do
-  ((SECONDS < deadline)) || fail "no zelvo-report-001.txt"
+until [[ -s zelvo-report-001.txt && -s zelvo-report-001.pdf ]]; do
+  ((SECONDS < deadline)) || fail "no zelvo-report-001.txt and .pdf"
   sleep 0.05
 done
 [[ -s zelvo-report-001.prn ]] || fail "no zelvo-report-001.prn"
@@ -54,6 +55,9 @@ until [[ -s zelvo-report-002.txt && -s zelvo-report-002.prn ]]; do
   sleep 0.05
 done
 cmp -s zelvo-report-001.prn zelvo-report-002.prn || fail "the same case printed differently"
+# The first report is whole by now, its PDF too.
+pdftotext -layout zelvo-report-001.pdf - |
+  grep -qF "Pipeline Flow and Pressure Drop Analysis" || fail "no title in the PDF page"
 
 tmux_send F10 X Enter
 status=$(tmux_wait_exit)

@@ -88,7 +88,8 @@ for ending in quit TERM HUP; do
   print
   tmux_wait_text 5 16 " Project Information "
   if [[ "$ending" == quit ]]; then quit; else end_by "$ending"; fi
-  stderr_is "zelvo: wrote zelvo-report-001.prn" "zelvo: wrote zelvo-report-001.txt"
+  stderr_is "zelvo: wrote zelvo-report-001.prn" "zelvo: wrote zelvo-report-001.txt" \
+    "zelvo: wrote zelvo-report-001.pdf"
   cd "$work"
 done
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/printer/command_destination.h"
 #include "platform/printer/device_destination.h"
@@ -9,8 +10,9 @@
 
 namespace zelvo::platform {
 
-std::unique_ptr<PrinterDestination> PrinterDestinationFor(std::string_view setting) {
-  if (setting.empty()) return std::make_unique<ReportFilesDestination>();
+std::unique_ptr<PrinterDestination> PrinterDestinationFor(std::string_view setting,
+                                                          ReportPageWriters page_writers) {
+  if (setting.empty()) return std::make_unique<ReportFilesDestination>("", std::move(page_writers));
   if (setting == "lp") {
     // Raw, so the printer gets the Epson bytes untouched; -s keeps lp quiet.
     return std::make_unique<CommandDestination>(std::vector<std::string>{"lp", "-s", "-o", "raw"});
@@ -18,9 +20,10 @@ std::unique_ptr<PrinterDestination> PrinterDestinationFor(std::string_view setti
   return std::make_unique<DeviceDestination>(std::string(setting));
 }
 
-std::unique_ptr<PrinterDestination> PrinterDestinationFromEnvironment() {
+std::unique_ptr<PrinterDestination> PrinterDestinationFromEnvironment(
+    ReportPageWriters page_writers) {
   const char* setting = std::getenv("ZELVO_PRINTER");
-  return PrinterDestinationFor(setting == nullptr ? "" : setting);
+  return PrinterDestinationFor(setting == nullptr ? "" : setting, std::move(page_writers));
 }
 
 }  // namespace zelvo::platform

@@ -1,38 +1,42 @@
 #include "platform/printer/printer_page_text.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "platform/text/cp437.h"
 
 namespace zelvo::platform {
 namespace {
 
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kLineFeed = 10;
-// ESC t n takes one argument byte; the other commands sent here take none.
-constexpr std::uint8_t kSelectCharacterTable = 't';
+void AppendLine(std::string& text, const PrintedLine& line) {
+  std::vector<PrintedCharacter> shown = line.characters;
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const auto& a, const auto& b) { return a.position < b.position; });
+  const PrintedCharacter* last = nullptr;
+  std::u32string glyphs;
+  for (const auto& character : shown) {
+    if (last != nullptr && character.position == last->position) {
+      if (glyphs.back() == U' ') glyphs.back() = character.glyph;
+      continue;
+    }
+    glyphs.push_back(character.glyph);
+    last = &character;
+  }
+  for (char32_t glyph : glyphs) AppendUtf8(text, glyph);
+  if (line.ended) text.push_back('\n');
+}
 
 }  // namespace
 
-std::string PrinterPageText(std::string_view printer_bytes) {
+std::string PrinterPageText(const std::vector<PrintedSheet>& sheets) {
   std::string text;
-  for (size_t at = 0; at < printer_bytes.size(); ++at) {
-    auto byte = static_cast<std::uint8_t>(printer_bytes[at]);
-    if (byte == kEscape) {
-      if (at + 1 < printer_bytes.size() &&
-          static_cast<std::uint8_t>(printer_bytes[at + 1]) == kSelectCharacterTable) {
-        ++at;
-      }
-      ++at;
-      continue;
-    }
-    if (byte == kLineFeed) {
-      text.push_back('\n');
-    } else if (byte >= 32 && byte != 127) {
-      AppendUtf8(text, Cp437ToUnicode(byte));
-    }
+  for (const auto& sheet : sheets) {
+    for (const auto& line : sheet.lines) AppendLine(text, line);
   }
   return text;
+}
+
+std::string PrinterPageText(std::string_view printer_bytes) {
+  return PrinterPageText(InterpretPrinterBytes(printer_bytes));
 }
 
 }  // namespace zelvo::platform

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <utility>
 
 #include "errors/program_error.h"
@@ -20,9 +21,19 @@ int CreateExclusive(const std::string& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kReportFileMode);
 }
 
+void WritePageFile(ReportFilesDestination::PageFile& file, ReportPageWriter& writer,
+                   const std::vector<PrintedSheet>& sheets) {
+  int failure = WriteWithin(file.fd.get(), writer.Render(sheets), kPrinterTimeoutMs);
+  int close_failure = file.fd.Close();
+  if (failure == 0) failure = close_failure;
+  if (failure != 0)
+    RaisePrinterFault(WriteFaultType(failure), file.path, failure);
+}
+
 }  // namespace
 
-ReportFilesDestination::ReportFilesDestination(std::string folder) : folder_(std::move(folder)) {}
+ReportFilesDestination::ReportFilesDestination(std::string folder, ReportPageWriters page_writers)
+    : folder_(std::move(folder)), page_writers_(std::move(page_writers)) {}
 
 ReportFilesDestination::~ReportFilesDestination() {
   Abandon();
@@ -53,6 +64,15 @@ void ReportFilesDestination::Open() {
       if (failure == EEXIST) continue;
       RaisePrinterFault(OpenFaultType(failure), txt_path, failure);
     }
+    std::string page_path;
+    if (int failure = ReservePageFiles(number, page_path); failure != 0) {
+      prn.Reset();
+      txt.Reset();
+      ::unlink(prn_path.c_str());
+      ::unlink(txt_path.c_str());
+      if (failure == EEXIST) continue;
+      RaisePrinterFault(OpenFaultType(failure), page_path, failure);
+    }
     prn_ = std::move(prn);
     txt_ = std::move(txt);
     written_.push_back(prn_path);
@@ -73,10 +93,55 @@ void ReportFilesDestination::Send(std::string_view bytes) {
   sent_.append(bytes);
 }
 
-int ReportFilesDestination::CloseFiles() {
+int ReportFilesDestination::ReservePageFiles(int number, std::string& failed_path) {
+  for (const auto& writer : page_writers_) {
+    std::string path = PathOf(number, writer->Extension());
+    UniqueFd file(CreateExclusive(path));
+    if (!file.valid()) {
+      int failure = errno;
+      RemovePageFiles();
+      failed_path = std::move(path);
+      return failure;
+    }
+    page_files_.push_back({std::move(file), std::move(path)});
+  }
+  return 0;
+}
+
+void ReportFilesDestination::RemovePageFiles() noexcept {
+  for (auto& file : page_files_) {
+    file.fd.Reset();
+    ::unlink(file.path.c_str());
+  }
+  page_files_.clear();
+}
+
+std::optional<ProgramError> ReportFilesDestination::WritePageFiles(
+    const std::vector<PrintedSheet>& sheets) noexcept {
+  std::optional<ProgramError> first_fault;
+  for (size_t i = 0; i < page_files_.size(); ++i) {
+    PageFile& file = page_files_[i];
+    try {
+      WritePageFile(file, *page_writers_[i], sheets);
+      written_.push_back(file.path);
+      continue;
+    } catch (const ProgramError& fault) {
+      if (!first_fault) first_fault = fault;
+    } catch (const std::exception& fault) {
+      if (!first_fault) first_fault = ProgramError(error_type::kPrinterFault, fault.what());
+    }
+    // Half a page is no page: the .prn and .txt still hold the report.
+    file.fd.Reset();
+    ::unlink(file.path.c_str());
+  }
+  page_files_.clear();
+  return first_fault;
+}
+
+int ReportFilesDestination::CloseFiles(const std::vector<PrintedSheet>& sheets) {
   int failure = prn_.Close();
   if (txt_.valid()) {
-    int text_failure = WriteWithin(txt_.get(), PrinterPageText(sent_), kPrinterTimeoutMs);
+    int text_failure = WriteWithin(txt_.get(), PrinterPageText(sheets), kPrinterTimeoutMs);
     int close_failure = txt_.Close();
     if (failure == 0) failure = text_failure != 0 ? text_failure : close_failure;
   }
@@ -86,12 +151,20 @@ int ReportFilesDestination::CloseFiles() {
 
 void ReportFilesDestination::Finish() {
   if (!prn_.valid()) return;
-  int failure = CloseFiles();
-  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), prn_path_, failure);
+  const auto sheets = InterpretPrinterBytes(sent_);
+  int failure = CloseFiles(sheets);
+  std::optional<ProgramError> page_fault = WritePageFiles(sheets);
+  if (failure != 0)
+    RaisePrinterFault(WriteFaultType(failure), prn_path_, failure);
+  if (page_fault) throw *page_fault;
 }
 
 void ReportFilesDestination::Abandon() noexcept {
-  if (prn_.valid()) CloseFiles();
+  if (!prn_.valid()) return;
+  // What reached the printer-bytes file is the report: its page files show it too.
+  const auto sheets = InterpretPrinterBytes(sent_);
+  CloseFiles(sheets);
+  WritePageFiles(sheets);
 }
 
 std::vector<std::string> ReportFilesDestination::TakeWrittenFiles() {

@@ -1,22 +1,26 @@
 #pragma once
 // The printer when none is configured: each report becomes two new files,
 // zelvo-report-001.prn with the exact printer bytes and beside it
-// zelvo-report-001.txt with the page as UTF-8 text. Files are created
-// exclusively: an existing name is skipped, never overwritten.
+// zelvo-report-001.txt with the page as UTF-8 text, and one more for each
+// page writer given (zelvo-report-001.pdf). Files are created exclusively:
+// an existing name is skipped, never overwritten.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "errors/program_error.h"
 #include "platform/printer/printer_io.h"
 #include "platform/printer/printer_port.h"
+#include "platform/printer/report_page_writer.h"
 
 namespace zelvo::platform {
 
 class ReportFilesDestination : public PrinterDestination {
  public:
   // `folder` empty means the current directory.
-  explicit ReportFilesDestination(std::string folder = "");
+  explicit ReportFilesDestination(std::string folder = "", ReportPageWriters page_writers = {});
   ~ReportFilesDestination() override;
 
   void Send(std::string_view bytes) override;
@@ -27,13 +31,28 @@ class ReportFilesDestination : public PrinterDestination {
   // The printer-bytes file of the open or the last report; empty before.
   const std::string& ReportPath() const { return prn_path_; }
 
+  // A page writer's file while its report is open.
+  struct PageFile {
+    UniqueFd fd;
+    std::string path;
+  };
+
  private:
   void Open();
   std::string PathOf(int number, std::string_view extension) const;
   // Closes both files; the errno of the first failure, 0 when all went well.
-  int CloseFiles();
+  int CloseFiles(const std::vector<PrintedSheet>& sheets);
+  // Reserves the page writers' names for report `number`: the errno of a
+  // name that could not be created (nothing then reserved), 0 when all were.
+  int ReservePageFiles(int number, std::string& failed_path);
+  // Writes and closes each page file; one that fails is removed. Gives the
+  // first fault.
+  std::optional<ProgramError> WritePageFiles(const std::vector<PrintedSheet>& sheets) noexcept;
+  void RemovePageFiles() noexcept;
 
   std::string folder_;
+  ReportPageWriters page_writers_;
+  std::vector<PageFile> page_files_;  // one per page writer while a report is open
   int next_number_ = 1;
   UniqueFd prn_;
   UniqueFd txt_;
