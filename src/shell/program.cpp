@@ -46,6 +46,8 @@ void Program::StartUp() {
   // S8
   console_.OpenWindow(5, 20, 5, 40, TextAttribute(0, 3), TextAttribute(0, 3), 2, 1, 1, 1);
   console_.WindowCentre(2, "PLEASE WAIT, INITIALIZING DATABASE");
+  // Shown now: no key is waited for before the window closes again.
+  console_.Present();
   // S9-S12
   SetUpSoftKeys(console_, [this] { steps_.print_report(); });
   console_.SetSoftKeyLineOn(true);
