@@ -36,14 +36,14 @@ TerminfoCapabilities ReadTerminfoCapabilities(const std::string& term) {
 std::optional<std::string> WhyTerminalCannotRun(std::string_view term,
                                                 const TerminfoCapabilities& capabilities) {
   if (term.empty()) {
-    return "TERM is not set, so the terminal's type is not known; set it to the type of the "
-           "terminal (for example TERM=xterm-256color)";
+    return "TERM is not set, so the type of the terminal is not known; set it (for example "
+           "TERM=xterm-256color)";
   }
   const std::string name(term);
   if (name == "dumb" || (capabilities.known && !capabilities.cursor_addressing)) {
     return "the terminal type '" + name +
-           "' cannot place the cursor on the screen, which a full-screen program needs; run "
-           "it in a terminal such as xterm (TERM=xterm-256color)";
+           "' cannot place the cursor, which ZELVO needs; run it in a terminal such as xterm "
+           "(TERM=xterm-256color)";
   }
   return std::nullopt;
 }
