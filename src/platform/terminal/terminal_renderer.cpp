@@ -66,9 +66,9 @@ std::string EraseCharacters(int count) {
   return count == 1 ? std::string("\x1b[X") : "\x1b[" + std::to_string(count) + "X";
 }
 
-// Whether erased cells come out as a blank in `attribute` shows: in colour
-// where the terminal erases in the background set, in monochrome where the
-// blank is not in reverse video (erased cells are on the default background).
+// Whether an erased cell looks like a blank in `attribute`: in colour where
+// the terminal erases in the background set, in monochrome where the blank
+// is not in reverse video (erased cells are on the default background).
 bool ErasesAs(std::uint8_t attribute, const TerminalLook& look) {
   return look.monochrome ? !MonochromeLookOf(attribute).reverse
                          : look.capabilities.back_colour_erase;

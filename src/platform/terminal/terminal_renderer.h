@@ -44,7 +44,7 @@ struct TerminalLook {
   // NO_COLOR: no colour is sent; attributes are drawn in the monochrome
   // looks below.
   bool monochrome = false;
-  // From terminfo: the erase operations runs of blanks may go out as.
+  // From terminfo: the erase operations that runs of blanks may use.
   TerminfoCapabilities capabilities;
 };
 
