@@ -19,6 +19,7 @@
 #include "platform/printer/printer_port.h"
 #include "errors/program_error.h"
 #include "platform/terminal/terminal_renderer.h"
+#include "platform/terminal/terminfo_capabilities.h"
 #include "shell/program.h"
 
 namespace {
@@ -89,9 +90,11 @@ std::deque<ScriptKey> SessionKeys() {
   return keys;
 }
 
-// UTF-8 with braille graphics: a terminal of today in a UTF-8 locale.
+// UTF-8 with braille graphics on xterm-256color (back-colour erase, ECH,
+// EL): a terminal of today in a UTF-8 locale.
 void BM_TerminalBytesOfProjectScreen(benchmark::State& state) {
-  const platform::TerminalLook look{};
+  platform::TerminalLook look{};
+  look.capabilities = platform::ReadTerminfoCapabilities("xterm-256color");
   std::size_t typing = 0, help_open = 0, help_close = 0, first_screen = 0;
   for (auto _ : state) {
     CountingTerminalBackend backend(SessionKeys(), look);

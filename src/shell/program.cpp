@@ -61,6 +61,8 @@ void Program::StartUp() {
                        .shadow_style = ShadowStyle::kRecoloured,
                        .explode = Explode::kFromCentre});
   console_.WindowCentre(2, "PLEASE WAIT, INITIALIZING DATABASE");
+  // Shown now: no key is waited for before the window closes again.
+  console_.Present();
   SetUpSoftKeys(console_, [this] { steps_.print_report(); });
   console_.SetSoftKeyLineOn(true);
   platform::Guarded(console_, location::kStartUp, steps_.load_tables);

@@ -10,10 +10,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$1
 
-# Text, colours and the cursor: all that makes the screen as it was.
+# Text, colours and the cursor: all that makes the screen as it was, as a
+# terminal shows it (the program may erase a blank run one time and draw it
+# the next).
 styled_screen() {
-  tmux_cmd capture-pane -p -e -N -t "$TMUX_TARGET"
-  echo "cursor $(tmux_cursor)"
+  tmux_seen_screen
 }
 
 # Polls until the screen is `want` again; on failure shows what differs.
@@ -30,6 +31,7 @@ wait_screen() {
 }
 
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo"
+tmux_view_start
 tmux_wait_text 24 29 " Hit Any Key to Continue "
 tmux_send Space
 tmux_wait_text 5 16 " Project Information "

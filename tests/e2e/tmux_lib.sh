@@ -13,6 +13,11 @@
 # with a timeout (TMUX_WAIT_SECONDS, 10 by default) and on failure prints the
 # screen, after TMUX_CONTEXT when the test has set it (say, the key it was
 # sending). The tmux server and the files kept here go when the script exits.
+#
+# With TMUX_PIPE_FILE set, tmux_start keeps every byte the program writes to
+# the terminal in that file, from its first. tmux_view_start shows the pane
+# in a second tmux, so that tmux_seen_screen reads every cell as a terminal
+# shows it.
 
 # Each tmux_start gets a server of its own, so that one being shut down
 # cannot take the next session with it.
@@ -22,6 +27,8 @@ TMUX_TARGET="main"
 TMUX_WAIT_SECONDS="${TMUX_WAIT_SECONDS:-10}"
 TMUX_FILES=$(mktemp -d "${TMPDIR:-/tmp}/zelvo-e2e.XXXXXX")
 TMUX_STATUS_FILE=""
+TMUX_VIEW_SOCKET=""
+TMUX_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Character positions in captured lines count UTF-8 characters, not bytes.
 export LC_ALL=C.UTF-8
 
@@ -30,6 +37,10 @@ tmux_cmd() {
 }
 
 tmux_kill() {
+  if [[ -n "$TMUX_VIEW_SOCKET" ]]; then
+    tmux -L "$TMUX_VIEW_SOCKET" -f /dev/null kill-server >/dev/null 2>&1 || true
+    TMUX_VIEW_SOCKET=""
+  fi
   tmux_cmd kill-server >/dev/null 2>&1 || true
 }
 
@@ -64,17 +75,77 @@ tmux_start() {
   TMUX_STATUS_FILE="$TMUX_FILES/status.$TMUX_STARTS"
   trap tmux_cleanup EXIT
   # shellcheck disable=SC2016  # expanded by the inner shell
+  # The pipe is set up before tmux reads anything from the new pane.
+  local pipe=()
+  if [[ -n "${TMUX_PIPE_FILE:-}" ]]; then
+    pipe=(\; pipe-pane -O -t "$TMUX_TARGET" "cat >>'$TMUX_PIPE_FILE'")
+  fi
   tmux_cmd start-server \; set-option -g remain-on-exit on \; \
     set-option -g default-size "${columns}x${rows}" \; \
     new-session -d -s "$TMUX_TARGET" -x "$columns" -y "$rows" \
     sh -c '"$@"; status=$?; echo "$status" >"$0.part" && mv "$0.part" "$0"' \
-    "$TMUX_STATUS_FILE" "$@" ||
+    "$TMUX_STATUS_FILE" "$@" "${pipe[@]}" ||
     fail "tmux could not start: $*"
 }
 
-# The whole screen, one line per row, trailing blanks kept.
+# Starts a second tmux whose one pane is a client attached to the program's
+# session. That client draws the pane as on a terminal without back-colour
+# erase, every erased cell again as a blank in its colours, so capturing the
+# second pane reads every cell, where tmux's own capture leaves out what was
+# erased at a row's end. Call after tmux_start.
+tmux_view_start() {
+  local columns="${TMUX_COLUMNS:-80}" rows="${TMUX_ROWS:-25}"
+  TMUX_VIEW_SOCKET="${TMUX_SOCKET}-view"
+  # No status line on either, so that the program's pane keeps its size.
+  tmux_cmd set-option -g status off
+  tmux -L "$TMUX_VIEW_SOCKET" -f /dev/null start-server \; set-option -g status off \; \
+    new-session -d -s view -x "$columns" -y "$rows" \
+    env TERM=screen-256color tmux -u -L "$TMUX_SOCKET" -f /dev/null attach-session -t "$TMUX_TARGET" ||
+    fail "tmux could not start the view"
+}
+
+# The screen as the view shows it, as screen_cells.pl writes it, and the
+# cursor: what a person sees. Polls until the view has caught up with the
+# program's pane and holds still.
+tmux_seen_screen() {
+  local view=(tmux -L "$TMUX_VIEW_SOCKET" -f /dev/null) width before="" now text deadline
+  width=$(tmux_pane_format '#{pane_width}')
+  deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  while :; do
+    now=$("${view[@]}" capture-pane -p -e -N -t view | perl "$TMUX_LIB_DIR/screen_cells.pl" seen "$width")
+    now+=$'\n'"cursor $("${view[@]}" display-message -p -t view '#{cursor_y} #{cursor_x} #{cursor_flag}')"
+    text=$("${view[@]}" capture-pane -p -N -t view | sed 's/ *$//')
+    if [[ "$now" == "$before" && "$text" == "$(tmux_capture | sed 's/ *$//')" ]]; then
+      printf '%s\n' "$now"
+      return 0
+    fi
+    ((SECONDS < deadline)) || fail "the view did not catch up with the program's pane"
+    before=$now
+    sleep 0.05
+  done
+}
+
+# The look of the cell at row, column of the program's pane, as
+# "fg=37 bg=44 bold=0 dim=0 reverse=0 blink=0".
+tmux_look_at() {
+  tmux_cmd capture-pane -p -e -N -t "$TMUX_TARGET" | perl "$TMUX_LIB_DIR/screen_cells.pl" at "$1" "$2"
+}
+
+# The whole screen, one line per row, every row as wide as the pane: tmux
+# leaves out what was erased at a row's end.
 tmux_capture() {
-  tmux_cmd capture-pane -p -N -t "$TMUX_TARGET"
+  local width line row padded=""
+  {
+    read -r width
+    while IFS= read -r line; do
+      printf -v row '%s%*s\n' "$line" $((width > ${#line} ? width - ${#line} : 0)) ''
+      padded+=$row
+    done
+  } < <(tmux_cmd display-message -p -t "$TMUX_TARGET" '#{pane_width}' \; \
+    capture-pane -p -N -t "$TMUX_TARGET")
+  # One write, smaller than a pipe holds: a reader that stops early (grep -q)
+  # cannot make it fail, which under pipefail would fail the test.
+  printf '%s' "$padded"
 }
 
 # The text of `length` characters at row, column.

@@ -59,6 +59,28 @@ TEST(TitleScreen, AnyKeyIncludingAFunctionKeyLeadsToTheFirstPass) {
   }
 }
 
+TEST(WaitWindow, IsPresentedWithItsTextAndShadowWhileTheTablesLoad) {
+  ProgramFixture f;
+  f.backend.Press("Enter");
+  int shown = 0;
+  f.backend.OnPresent([&shown](const platform::TextScreen& screen) {
+    std::string text;
+    for (int column = 23; column <= 56; ++column)
+      text += static_cast<char>(screen.At(7, column).code);
+    if (text != "PLEASE WAIT, INITIALIZING DATABASE") return;
+    ++shown;
+    EXPECT_EQ(screen.At(7, 23).attribute, TextAttribute(0, 3));
+    EXPECT_EQ(screen.At(5, 20).code, 201);  // double frame
+    // The shadow: two columns on the left and the row below, attribute 1.
+    EXPECT_EQ(screen.At(6, 18).attribute, 1);
+    EXPECT_EQ(screen.At(10, 19).attribute, 1);
+    EXPECT_EQ(screen.At(10, 57).attribute, 1);
+    EXPECT_EQ(screen.At(10, 58).attribute, TextAttribute(7, 1));
+  });
+  f.Run();
+  EXPECT_EQ(shown, 1);
+}
+
 TEST(SoftKeyLine, ShowsTheLiveKeysOnRow25) {
   ProgramFixture f;
   f.backend.Press("Enter");

@@ -33,6 +33,7 @@ void ScriptedBackend::Present(const TextScreen& text, const GraphicsScreen* grap
   ++presents_;
   last_presented_ = &text;
   graphics_presented_ = graphics != nullptr;
+  if (on_present_) on_present_(text);
 }
 
 Key ScriptedBackend::WaitKey() {

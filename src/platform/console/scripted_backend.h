@@ -5,6 +5,7 @@
 // where it waited for the next key.
 
 #include <deque>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,10 @@ class ScriptedBackend : public Backend {
   size_t KeysLeft() const { return keys_.size(); }
 
   void SetToday(CalendarDate date) { today_ = date; }
+  // Called with every screen presented, for screens that no key waits on.
+  void OnPresent(std::function<void(const TextScreen&)> observer) {
+    on_present_ = std::move(observer);
+  }
   int beeps() const { return beeps_; }
   int presents() const { return presents_; }
   const std::vector<int>& pauses_ms() const { return pauses_ms_; }
@@ -39,6 +44,7 @@ class ScriptedBackend : public Backend {
 
  private:
   std::deque<Key> keys_;
+  std::function<void(const TextScreen&)> on_present_;
   CalendarDate today_{2026, 3, 7};
   int beeps_ = 0;
   int presents_ = 0;

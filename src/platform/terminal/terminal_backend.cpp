@@ -18,6 +18,7 @@
 
 #include "errors/program_error.h"
 #include "platform/process/end_request.h"
+#include "platform/terminal/terminfo_capabilities.h"
 #include "platform/terminal/terminfo_keys.h"
 
 namespace zelvo::platform {
@@ -255,14 +256,18 @@ TerminalBackend::TerminalBackend() {
         "not started on a terminal (standard input and output must both be one)");
   }
   if (active) throw std::logic_error("the terminal is taken over once only");
+  const std::string_view term = Environment("TERM");
+  const TerminfoCapabilities capabilities = ReadTerminfoCapabilities(std::string(term));
+  if (auto why = WhyTerminalCannotRun(term, capabilities)) throw TerminalUnavailable(*why);
   termios saved{};
   if (tcgetattr(kInputFd, &saved) != 0) {
     throw TerminalUnavailable(std::string("cannot set up the terminal: ") + std::strerror(errno));
   }
-  const std::string_view term = Environment("TERM");
   // The Linux console reads a cursor-shape sequence as text.
   const bool shapes_cursor = !term.starts_with("linux");
   look_ = LookFor(term, LocaleCharsetName());
+  look_.capabilities = capabilities;
+  look_.monochrome = !Environment("NO_COLOR").empty();
   for (const auto& key_string : TerminfoKeyStrings(kOutputFd)) {
     decoder_.AddKeyString(key_string.bytes, key_string.key);
   }
@@ -343,7 +348,9 @@ void TerminalBackend::FitToSize() {
   renderer_.Invalidate();
   if (too_small_) {
     Write(TooSmallNotice(size.ws_col, size.ws_row));
-  } else {
+  } else if (presented_) {
+    // Before the first Present there is nothing to draw: the alternate
+    // screen comes up blank.
     Write(renderer_.Render(shown_, look_));
   }
 }
@@ -358,6 +365,7 @@ void TerminalBackend::HandleSignals() {
 void TerminalBackend::Present(const TextScreen& text, const GraphicsScreen* graphics) {
   HandleSignals();
   shown_ = ComposeScreen(text, graphics, look_);
+  presented_ = true;
   if (!too_small_) Write(renderer_.Render(shown_, look_));
 }
 

@@ -19,7 +19,9 @@
 
 namespace zelvo::platform {
 
-// The program was not started on a terminal; what() is one line for stderr.
+// The program was not started on a terminal, or on one it cannot draw on
+// (TERM unset, or a type without cursor addressing); what() is one line for
+// stderr.
 class TerminalUnavailable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -28,7 +30,9 @@ class TerminalUnavailable : public std::runtime_error {
 class TerminalBackend : public Backend {
  public:
   // Takes over the terminal on standard input and output. Throws
-  // TerminalUnavailable when either is not a terminal. One at a time.
+  // TerminalUnavailable, before anything is written, when either is not a
+  // terminal or the terminal cannot run the program. One at a time. With
+  // NO_COLOR set (and not empty) no colour is sent: see MonochromeLook.
   TerminalBackend();
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
@@ -55,6 +59,7 @@ class TerminalBackend : public Backend {
   KeyDecoder decoder_;
   TerminalRenderer renderer_;
   ShownScreen shown_;
+  bool presented_ = false;
   bool too_small_ = false;
   bool input_closed_ = false;
   bool output_broken_ = false;

@@ -18,6 +18,41 @@ constexpr std::array<int, 8> kCgaToAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr std::uint8_t kGraphicsAttribute = TextAttribute(15, 0);
 
 constexpr std::string_view kClear = "\x1b[0m\x1b[H\x1b[2J";
+constexpr std::string_view kClearInPen = "\x1b[H\x1b[2J";
+constexpr std::string_view kEraseToLineEnd = "\x1b[K";
+
+// The colours of the CGA palette, for their luminance.
+struct Rgb {
+  int red, green, blue;
+};
+constexpr std::array<Rgb, 16> kCgaRgb = {{{0, 0, 0},
+                                          {0, 0, 170},
+                                          {0, 170, 0},
+                                          {0, 170, 170},
+                                          {170, 0, 0},
+                                          {170, 0, 170},
+                                          {170, 85, 0},
+                                          {170, 170, 170},
+                                          {85, 85, 85},
+                                          {85, 85, 255},
+                                          {85, 255, 85},
+                                          {85, 255, 255},
+                                          {255, 85, 85},
+                                          {255, 85, 255},
+                                          {255, 255, 85},
+                                          {255, 255, 255}}};
+
+// Rec. 601 luma, 0 to 255000.
+int Luma(int colour) {
+  const Rgb& rgb = kCgaRgb[static_cast<size_t>(colour)];
+  return 299 * rgb.red + 587 * rgb.green + 114 * rgb.blue;
+}
+// Light grey stays normal; white, yellow and light cyan are bold; black,
+// blue, red, magenta and dark grey dim.
+constexpr int kBoldLuma = 192000;
+constexpr int kDimLuma = 96000;
+
+constexpr std::uint8_t kBlinkBit = 0x80;
 
 int ForegroundSgr(std::uint8_t attribute) {
   const int colour = ForegroundOf(attribute);
@@ -25,6 +60,18 @@ int ForegroundSgr(std::uint8_t attribute) {
 }
 int BackgroundSgr(std::uint8_t attribute) {
   return 40 + kCgaToAnsi[static_cast<size_t>(BackgroundOf(attribute))];
+}
+
+std::string EraseCharacters(int count) {
+  return count == 1 ? std::string("\x1b[X") : "\x1b[" + std::to_string(count) + "X";
+}
+
+// Whether an erased cell looks like a blank in `attribute`: in colour where
+// the terminal erases in the background set, in monochrome where the blank
+// is not in reverse video (erased cells are on the default background).
+bool ErasesAs(std::uint8_t attribute, const TerminalLook& look) {
+  return look.monochrome ? !MonochromeLookOf(attribute).reverse
+                         : look.capabilities.back_colour_erase;
 }
 
 std::string Lower(std::string_view text) {
@@ -82,6 +129,24 @@ TerminalLook LookFor(std::string_view term, std::string_view locale) {
     look.graphics = GraphicsGlyphStyle::kBraille;
   }
   return look;
+}
+
+MonochromeLook MonochromeLookOf(std::uint8_t attribute) {
+  MonochromeLook look;
+  const int foreground = Luma(ForegroundOf(attribute));
+  look.reverse = Luma(BackgroundOf(attribute)) > foreground;
+  if (!look.reverse) look.intensity = foreground >= kBoldLuma ? 1 : foreground < kDimLuma ? -1 : 0;
+  look.blink = BlinksIn(attribute);
+  return look;
+}
+
+std::uint8_t MonochromeAttribute(std::uint8_t attribute) {
+  const MonochromeLook look = MonochromeLookOf(attribute);
+  const std::uint8_t plain = look.reverse         ? TextAttribute(0, 7)
+                             : look.intensity > 0 ? TextAttribute(15, 0)
+                             : look.intensity < 0 ? TextAttribute(8, 0)
+                                                  : TextAttribute(7, 0);
+  return static_cast<std::uint8_t>(plain | (look.blink ? kBlinkBit : 0));
 }
 
 char AsciiLookAlike(std::uint8_t code) {
@@ -143,6 +208,7 @@ ShownScreen ComposeScreen(const TextScreen& text, const GraphicsScreen* graphics
                               : static_cast<char32_t>(AsciiLookAlike(cell.code));
         out.attribute = cell.attribute;
       }
+      if (look.monochrome) out.attribute = MonochromeAttribute(out.attribute);
     }
   }
   shown.cursor_row = std::clamp(text.cursor_row, 1, kScreenRows);
@@ -153,19 +219,18 @@ ShownScreen ComposeScreen(const TextScreen& text, const GraphicsScreen* graphics
 
 std::string TerminalRenderer::Render(const ShownScreen& screen, const TerminalLook& look) {
   std::string out;
-  const bool full = !valid_;
-  if (full) {
-    out += kClear;
-    row_ = 1;
-    column_ = 1;
-    attribute_.reset();
-  }
+  // Unknown cells are all drawn.
+  const bool known = valid_ || Clear(out, screen, look);
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const ShownCell& cell = screen.At(row, column);
-      if (!full && cell == last_.At(row, column)) continue;
+      if (known && cell == last_.At(row, column)) continue;
+      if (const int erased_to = EraseRun(out, row, column, screen, look, known)) {
+        column = erased_to;
+        continue;
+      }
       MoveTo(out, row, column, screen, look);
-      SetAttribute(out, cell.attribute);
+      SetAttribute(out, cell.attribute, look);
       PutCell(out, cell, look);
     }
   }
@@ -177,6 +242,76 @@ std::string TerminalRenderer::Render(const ShownScreen& screen, const TerminalLo
   last_ = screen;
   valid_ = true;
   return out;
+}
+
+bool TerminalRenderer::Clear(std::string& out, const ShownScreen& screen,
+                             const TerminalLook& look) {
+  attribute_.reset();
+  row_ = 1;
+  column_ = 1;
+  std::optional<std::uint8_t> fill;
+  if (look.monochrome) {
+    fill = MonochromeAttribute(TextAttribute(7, 0));
+  } else if (look.capabilities.back_colour_erase) {
+    // The screen cleared in the colours most of its blanks have.
+    std::array<int, 256> blanks{};
+    for (const ShownCell& cell : screen.cells) {
+      if (cell.glyph == U' ') ++blanks[cell.attribute];
+    }
+    fill =
+        static_cast<std::uint8_t>(std::max_element(blanks.begin(), blanks.end()) - blanks.begin());
+  }
+  if (!fill) {
+    out += kClear;
+    return false;
+  }
+  SetAttribute(out, *fill, look);
+  out += kClearInPen;
+  last_.cells.fill(ShownCell{U' ', *fill});
+  return true;
+}
+
+int TerminalRenderer::EraseRun(std::string& out, int row, int column, const ShownScreen& screen,
+                               const TerminalLook& look, bool known) {
+  const ShownCell& blank = screen.At(row, column);
+  const TerminfoCapabilities& can = look.capabilities;
+  if (blank.glyph != U' ' || !ErasesAs(blank.attribute, look) ||
+      !(can.erase_characters || can.erase_to_line_end)) {
+    return 0;
+  }
+  auto changed = [&](int at) { return !known || screen.At(row, at) != last_.At(row, at); };
+  int end = column;
+  int last_changed = column;
+  while (end < kScreenColumns && screen.At(row, end + 1) == blank) {
+    if (changed(++end)) last_changed = end;
+  }
+  int next_change = 0;
+  for (int at = end + 1; at <= kScreenColumns && next_change == 0; ++at) {
+    if (changed(at)) next_change = at;
+  }
+  // Spaces leave the cursor after the run, an erase at its start: each then
+  // steps on to the next change in the row.
+  const int count = last_changed - column + 1;
+  size_t spaces = static_cast<size_t>(count);
+  if (next_change > last_changed + 1)
+    spaces += CursorAlongRow(next_change - last_changed - 1).size();
+  const std::string erase_characters = EraseCharacters(count);
+  std::optional<size_t> erase;
+  if (can.erase_characters) {
+    erase = erase_characters.size();
+    if (next_change != 0) *erase += CursorAlongRow(next_change - column).size();
+  }
+  const bool to_line_end = can.erase_to_line_end && end == kScreenColumns &&
+                           kEraseToLineEnd.size() < std::min(spaces, erase.value_or(spaces));
+  if (!to_line_end && !(erase && *erase < spaces)) return 0;
+  MoveTo(out, row, column, screen, look);
+  SetAttribute(out, blank.attribute, look);
+  if (to_line_end) {
+    out += kEraseToLineEnd;
+    return kScreenColumns;
+  }
+  out += erase_characters;
+  return last_changed;
 }
 
 void TerminalRenderer::MoveTo(std::string& out, int row, int column, const ShownScreen& screen,
@@ -215,9 +350,20 @@ void TerminalRenderer::MoveTo(std::string& out, int row, int column, const Shown
   column_ = column;
 }
 
-void TerminalRenderer::SetAttribute(std::string& out, std::uint8_t attribute) {
+void TerminalRenderer::SetAttribute(std::string& out, std::uint8_t attribute,
+                                    const TerminalLook& look) {
   std::vector<int> codes;
-  if (!attribute_) {
+  if (look.monochrome) {
+    const MonochromeLook want = MonochromeLookOf(attribute);
+    const MonochromeLook now = attribute_ ? MonochromeLookOf(*attribute_) : MonochromeLook{};
+    if (!attribute_) codes.push_back(0);
+    if (now.intensity != want.intensity) {
+      if (want.intensity == 0 || now.intensity != 0) codes.push_back(22);
+      if (want.intensity != 0) codes.push_back(want.intensity > 0 ? 1 : 2);
+    }
+    if (now.reverse != want.reverse) codes.push_back(want.reverse ? 7 : 27);
+    if (now.blink != want.blink) codes.push_back(want.blink ? 5 : 25);
+  } else if (!attribute_) {
     codes = {0, ForegroundSgr(attribute), BackgroundSgr(attribute)};
     if (BlinksIn(attribute)) codes.push_back(5);
   } else if (*attribute_ != attribute) {

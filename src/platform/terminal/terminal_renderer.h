@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/graphics/graphics_glyphs.h"
+#include "platform/terminal/terminfo_capabilities.h"
 #include "platform/text/text_screen.h"
 
 namespace zelvo::platform {
@@ -40,7 +41,28 @@ struct TerminalLook {
   // ASCII, since UTF-8 sent to an 8-bit terminal holds C1 control bytes.
   bool utf8 = true;
   GraphicsGlyphStyle graphics = GraphicsGlyphStyle::kBraille;
+  // NO_COLOR: no colour is sent; attributes are drawn in the monochrome
+  // looks below.
+  bool monochrome = false;
+  // From terminfo: the erase operations that runs of blanks may use.
+  TerminfoCapabilities capabilities;
 };
+
+// An attribute without colour: reverse video where the background is the
+// lighter of the two colours, otherwise bold for light text and dim for dark
+// text; blinking as it was.
+struct MonochromeLook {
+  bool reverse = false;
+  int intensity = 0;  // 1 bold, 0 normal, -1 dim
+  bool blink = false;
+  bool operator==(const MonochromeLook&) const = default;
+};
+MonochromeLook MonochromeLookOf(std::uint8_t attribute);
+
+// One attribute standing for each monochrome look, so that attributes that
+// look alike compare equal: light grey on black (normal), white (bold) or
+// dark grey (dim) on black, black on light grey (reverse), blink kept.
+std::uint8_t MonochromeAttribute(std::uint8_t attribute);
 
 // From TERM and the character set of the locale (the first of LC_ALL,
 // LC_CTYPE and LANG that is set): braille where the locale is UTF-8, half
@@ -54,7 +76,7 @@ char AsciiLookAlike(std::uint8_t code);
 
 // The text screen, with the graphics screen behind it when one shows: a text
 // cell of code 0 on attribute 0 lets the graphics cell through, in white on
-// black.
+// black. In monochrome every attribute becomes its MonochromeAttribute.
 ShownScreen ComposeScreen(const TextScreen& text, const GraphicsScreen* graphics,
                           const TerminalLook& look);
 
@@ -62,9 +84,11 @@ class TerminalRenderer {
  public:
   // The bytes that make the terminal show `screen`: only the cells that
   // changed since the last call, the cursor moved within a row where that is
-  // shorter, colours set only where they change. Never a control byte
-  // inside a cell. The first call, and the first after Invalidate, clears the
-  // terminal and draws every cell.
+  // shorter, colours set only where they change, runs of blanks erased where
+  // the terminal erases in the run's colours and that is shorter. Never a
+  // control byte inside a cell. The first call, and the first after
+  // Invalidate, clears the terminal (in the colours of most blanks, where it
+  // erases in colour) and draws every cell the clearing did not.
   std::string Render(const ShownScreen& screen, const TerminalLook& look);
 
   // The terminal's content is unknown (a resize, another program drew on it).
@@ -74,9 +98,16 @@ class TerminalRenderer {
   }
 
  private:
+  // Returns whether the cells are known afterwards (blank, in last_).
+  bool Clear(std::string& out, const ShownScreen& screen, const TerminalLook& look);
+  // Erases the run of blanks that starts with the changed cell at (row,
+  // column) when that is shorter than drawing it; returns the last column
+  // dealt with, or 0 when it drew nothing.
+  int EraseRun(std::string& out, int row, int column, const ShownScreen& screen,
+               const TerminalLook& look, bool known);
   void MoveTo(std::string& out, int row, int column, const ShownScreen& screen,
               const TerminalLook& look);
-  void SetAttribute(std::string& out, std::uint8_t attribute);
+  void SetAttribute(std::string& out, std::uint8_t attribute, const TerminalLook& look);
   void PutCell(std::string& out, const ShownCell& cell, const TerminalLook& look);
 
   bool valid_ = false;

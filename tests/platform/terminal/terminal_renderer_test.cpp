@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/cp437.h"
 #include "platform/graphics/graphics_glyphs.h"
 #include "platform/graphics/graphics_screen.h"
+#include "platform/text/cp437.h"
 
 namespace zelvo::platform {
 namespace {
@@ -19,9 +19,11 @@ constexpr std::array<int, 16> kWantForeground = {30, 34, 32, 36, 31, 35, 33, 37,
                                                  90, 94, 92, 96, 91, 95, 93, 97};
 constexpr std::array<int, 8> kWantBackground = {40, 44, 42, 46, 41, 45, 43, 47};
 
-// A terminal that knows only what the renderer may send: CUP, CUF, ED 2,
-// SGR with the codes in use, cursor visibility and UTF-8 text. Anything else
-// fails the test, so a stray byte cannot hide.
+// A terminal that knows only what the renderer may send: CUP, CUF, CUB,
+// ED 2, ECH, EL, SGR with the codes in use, cursor visibility and UTF-8
+// text. Anything else fails the test, so a stray byte cannot hide. Erased
+// cells are blanks in the default colours, but for the background set where
+// the terminal has back-colour erase; in monochrome a colour code fails.
 class FakeTerminal {
  public:
   struct Shown {
@@ -29,7 +31,13 @@ class FakeTerminal {
     int foreground = 39;
     int background = 49;
     bool blink = false;
+    bool bold = false;
+    bool dim = false;
+    bool reverse = false;
   };
+
+  explicit FakeTerminal(bool back_colour_erase = false, bool monochrome = false)
+      : back_colour_erase_(back_colour_erase), monochrome_(monochrome) {}
 
   void Feed(const std::string& bytes) {
     size_t i = 0;
@@ -54,6 +62,18 @@ class FakeTerminal {
  private:
   static size_t Index(int row, int column) {
     return static_cast<size_t>((row - 1) * kScreenColumns + column - 1);
+  }
+
+  Shown Erased() const {
+    Shown erased;
+    if (back_colour_erase_) erased.background = pen_.background;
+    return erased;
+  }
+
+  void Erase(int row, int first, int last) {
+    for (int column = first; column <= std::min(last, kScreenColumns); ++column) {
+      cells_[Index(row, column)] = Erased();
+    }
   }
 
   size_t Control(const std::string& bytes, size_t i) {
@@ -97,7 +117,14 @@ class FakeTerminal {
         break;
       case 'J':
         EXPECT_EQ(parameters, "2");
-        cells_.fill(Shown{U' ', pen_.foreground, pen_.background, false});
+        cells_.fill(Erased());
+        break;
+      case 'X':
+        Erase(row_, column_, column_ + number(0, 1) - 1);
+        break;
+      case 'K':
+        EXPECT_EQ(parameters, "") << "only EL to the line's end";
+        Erase(row_, column_, kScreenColumns);
         break;
       case 'm':
         for (int code : numbers) Sgr(code);
@@ -114,6 +141,9 @@ class FakeTerminal {
   }
 
   void Sgr(int code) {
+    const bool colour =
+        (code >= 30 && code <= 37) || (code >= 90 && code <= 97) || (code >= 40 && code <= 47);
+    if (colour && monochrome_) ADD_FAILURE() << "colour SGR " << code << " in monochrome";
     if (code == 0) {
       pen_ = Shown{};
     } else if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97)) {
@@ -122,6 +152,11 @@ class FakeTerminal {
       pen_.background = code;
     } else if (code == 5 || code == 25) {
       pen_.blink = code == 5;
+    } else if (code == 1 || code == 2 || code == 22) {
+      pen_.bold = code == 1 || (pen_.bold && code == 2);
+      pen_.dim = code == 2 || (pen_.dim && code == 1);
+    } else if (code == 7 || code == 27) {
+      pen_.reverse = code == 7;
     } else {
       ADD_FAILURE() << "unexpected SGR " << code;
     }
@@ -147,6 +182,8 @@ class FakeTerminal {
     return i + length;
   }
 
+  bool back_colour_erase_;
+  bool monochrome_;
   std::array<Shown, kScreenRows * kScreenColumns> cells_{};
   Shown pen_;
   int row_ = 1;
@@ -154,22 +191,56 @@ class FakeTerminal {
   bool cursor_visible_ = true;
 };
 
+// What a cell in `attribute` must look like on the terminal.
+FakeTerminal::Shown WantShown(const ShownCell& cell, bool monochrome) {
+  FakeTerminal::Shown want;
+  want.glyph = cell.glyph;
+  if (monochrome) {
+    const MonochromeLook look = MonochromeLookOf(cell.attribute);
+    want.reverse = look.reverse;
+    want.bold = look.intensity > 0;
+    want.dim = look.intensity < 0;
+    want.blink = look.blink;
+  } else {
+    want.foreground = kWantForeground[ForegroundOf(cell.attribute)];
+    want.background = kWantBackground[BackgroundOf(cell.attribute)];
+    want.blink = BlinksIn(cell.attribute);
+  }
+  return want;
+}
+
+// A blank shows only its background (its foreground, in reverse video):
+// what an erase leaves of the rest, in the default colours, is as good.
+bool LooksAlike(const FakeTerminal::Shown& got, const FakeTerminal::Shown& want) {
+  auto same = [](int got_value, int want_value, int erased) {
+    return got_value == want_value || got_value == erased;
+  };
+  if (got.glyph != want.glyph || got.reverse != want.reverse) return false;
+  if (want.glyph == U' ' && want.reverse) {
+    return got.foreground == want.foreground && same(got.background, want.background, 49);
+  }
+  if (want.glyph == U' ') {
+    return got.background == want.background && same(got.foreground, want.foreground, 39) &&
+           (!got.blink || want.blink) && (!got.bold || want.bold) && (!got.dim || want.dim);
+  }
+  return got.foreground == want.foreground && got.background == want.background &&
+         got.blink == want.blink && got.bold == want.bold && got.dim == want.dim;
+}
+
 // The terminal shows exactly `want`: glyphs, colours, cursor.
-void ExpectShows(const FakeTerminal& terminal, const ShownScreen& want, const std::string& when) {
+void ExpectShows(const FakeTerminal& terminal, const ShownScreen& want, const std::string& when,
+                 bool monochrome = false) {
   int mismatches = 0;
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const ShownCell& cell = want.At(row, column);
       const auto& got = terminal.At(row, column);
-      const bool same = got.glyph == cell.glyph &&
-                        got.foreground == kWantForeground[ForegroundOf(cell.attribute)] &&
-                        got.background == kWantBackground[BackgroundOf(cell.attribute)] &&
-                        got.blink == BlinksIn(cell.attribute);
-      if (!same && ++mismatches <= 5) {
+      if (!LooksAlike(got, WantShown(cell, monochrome)) && ++mismatches <= 5) {
         ADD_FAILURE() << when << ": cell " << row << "," << column << " got U+" << std::hex
                       << static_cast<unsigned>(got.glyph) << std::dec << " fg " << got.foreground
-                      << " bg " << got.background << " blink " << got.blink << ", want U+"
-                      << std::hex << static_cast<unsigned>(cell.glyph) << std::dec << " attribute "
+                      << " bg " << got.background << " blink " << got.blink << " bold " << got.bold
+                      << " dim " << got.dim << " reverse " << got.reverse << ", want U+" << std::hex
+                      << static_cast<unsigned>(cell.glyph) << std::dec << " attribute "
                       << int(cell.attribute);
       }
     }
@@ -187,7 +258,14 @@ ShownScreen Filled(std::uint8_t attribute) {
   return screen;
 }
 
-const TerminalLook kUtf8{true, GraphicsGlyphStyle::kBraille};
+TerminalLook Look(bool utf8, GraphicsGlyphStyle graphics) {
+  TerminalLook look;
+  look.utf8 = utf8;
+  look.graphics = graphics;
+  return look;
+}
+
+const TerminalLook kUtf8 = Look(true, GraphicsGlyphStyle::kBraille);
 
 TEST(TerminalRendererTest, ColoursFollowTheCgaOrderAndBlink) {
   ShownScreen screen = Filled(0x07);
@@ -219,7 +297,7 @@ TEST(TerminalRendererTest, EveryCodeIsItsGlyphAndNoneSendsAControlByte) {
   ExpectShows(terminal, screen, "all codes");
 
   // Without UTF-8 every byte sent is ASCII.
-  const TerminalLook ascii{false, GraphicsGlyphStyle::kAscii};
+  const TerminalLook ascii = Look(false, GraphicsGlyphStyle::kAscii);
   const ShownScreen plain = ComposeScreen(text, nullptr, ascii);
   TerminalRenderer ascii_renderer;
   const std::string bytes = ascii_renderer.Render(plain, ascii);
@@ -292,29 +370,227 @@ TEST(TerminalRendererTest, InvalidateRedrawsEverything) {
   ExpectShows(terminal, screen, "after invalidate");
 }
 
+// The terminals the renderer must keep in step, by what they can erase.
+struct TerminalCase {
+  const char* name;
+  TerminalLook look;
+};
+
+TerminalLook Erasing(bool back_colour_erase, bool characters, bool to_line_end, bool monochrome) {
+  TerminalLook look = kUtf8;
+  look.capabilities.known = look.capabilities.cursor_addressing = true;
+  look.capabilities.back_colour_erase = back_colour_erase;
+  look.capabilities.erase_characters = characters;
+  look.capabilities.erase_to_line_end = to_line_end;
+  look.monochrome = monochrome;
+  return look;
+}
+
+const std::vector<TerminalCase> kTerminals = {
+    {"no erase", kUtf8},
+    {"bce, ech, el", Erasing(true, true, true, false)},
+    {"ech and el without bce", Erasing(false, true, true, false)},
+    {"bce and el only", Erasing(true, false, true, false)},
+    {"monochrome, ech and el without bce", Erasing(false, true, true, true)},
+    {"monochrome, bce, ech, el", Erasing(true, true, true, true)},
+};
+
 TEST(TerminalRendererTest, RandomEditsKeepTheTerminalInStep) {
-  std::mt19937 random(20240601);
-  auto pick = [&random](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
-  };
-  const std::array<char32_t, 6> glyphs = {U' ', U'A', U'\u2550', U'\u2588', U'\u00e4', U'\u2800'};
-  ShownScreen screen = Filled(0x17);
-  TerminalRenderer renderer;
-  FakeTerminal terminal;
-  for (int frame = 0; frame < 300; ++frame) {
-    const int edits = pick(0, 3) == 0 ? pick(100, 400) : pick(0, 12);
-    for (int i = 0; i < edits; ++i) {
-      ShownCell& cell = screen.At(pick(1, kScreenRows), pick(1, kScreenColumns));
-      cell.glyph = glyphs[static_cast<size_t>(pick(0, 5))];
-      if (pick(0, 2) == 0) cell.attribute = static_cast<std::uint8_t>(pick(0, 255));
+  for (const auto& terminal_case : kTerminals) {
+    SCOPED_TRACE(terminal_case.name);
+    const TerminalLook& look = terminal_case.look;
+    std::mt19937 random(20240601);
+    auto pick = [&random](int low, int high) {
+      return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const std::array<char32_t, 6> glyphs = {U' ', U'A', U'\u2550', U'\u2588', U'\u00e4', U'\u2800'};
+    ShownScreen screen = Filled(0x17);
+    TerminalRenderer renderer;
+    FakeTerminal terminal(look.capabilities.back_colour_erase, look.monochrome);
+    for (int frame = 0; frame < 300; ++frame) {
+      const int edits = pick(0, 3) == 0 ? pick(100, 400) : pick(0, 12);
+      for (int i = 0; i < edits; ++i) {
+        ShownCell& cell = screen.At(pick(1, kScreenRows), pick(1, kScreenColumns));
+        cell.glyph = glyphs[static_cast<size_t>(pick(0, 5))];
+        if (pick(0, 2) == 0) cell.attribute = static_cast<std::uint8_t>(pick(0, 255));
+      }
+      // Runs of blanks, some to the row's end, as windows leave them.
+      for (int run = pick(0, 3); run > 0; --run) {
+        const int row = pick(1, kScreenRows), first = pick(1, kScreenColumns);
+        const int last = pick(0, 1) == 0 ? kScreenColumns : pick(first, kScreenColumns);
+        const auto attribute = static_cast<std::uint8_t>(pick(0, 255));
+        for (int column = first; column <= last; ++column) {
+          screen.At(row, column) = ShownCell{U' ', attribute};
+        }
+      }
+      screen.cursor_row = pick(1, kScreenRows);
+      screen.cursor_column = pick(1, kScreenColumns);
+      screen.cursor_visible = pick(0, 4) != 0;
+      if (frame % 97 == 96) renderer.Invalidate();
+      terminal.Feed(renderer.Render(screen, look));
+      ExpectShows(terminal, screen, "frame " + std::to_string(frame), look.monochrome);
+      if (HasFailure()) return;
     }
-    screen.cursor_row = pick(1, kScreenRows);
-    screen.cursor_column = pick(1, kScreenColumns);
-    screen.cursor_visible = pick(0, 4) != 0;
-    if (frame % 97 == 96) renderer.Invalidate();
-    terminal.Feed(renderer.Render(screen, kUtf8));
-    ExpectShows(terminal, screen, "frame " + std::to_string(frame));
-    if (HasFailure()) return;
+  }
+}
+
+// The bytes for one change on a screen of "x" in light grey on blue, the
+// cursor hidden, by what the terminal can erase.
+TEST(TerminalRendererTest, RunsOfBlanksAreErasedWhereThatIsShorter) {
+  const TerminalLook all = Erasing(true, true, true, false);
+  const TerminalLook no_bce = Erasing(false, true, true, false);
+  const TerminalLook no_el = Erasing(true, true, false, false);
+  const TerminalLook no_ech = Erasing(true, false, true, false);
+  const TerminalLook mono = Erasing(false, true, true, true);
+  const std::uint8_t grey_on_blue = TextAttribute(7, 1);
+  const std::uint8_t grey_on_red = TextAttribute(7, 4);
+  const std::uint8_t reverse = MonochromeAttribute(TextAttribute(1, 7));
+  struct Case {
+    const char* name;
+    TerminalLook look;
+    int first, last;  // blanked on row 5
+    std::uint8_t blank_attribute;
+    int changed_after;  // a 'y' there too, 0 for none
+    std::string want;
+  };
+  const std::string twenty(20, ' ');
+  const std::vector<Case> cases = {
+      {"20 blanks", all, 11, 30, grey_on_blue, 0, "\x1b[5;11H\x1b[20X"},
+      {"20 blanks without bce", no_bce, 11, 30, grey_on_blue, 0, "\x1b[5;11H" + twenty},
+      {"20 blanks without ech", no_ech, 11, 30, grey_on_blue, 0, "\x1b[5;11H" + twenty},
+      {"3 blanks: spaces are shorter", all, 11, 13, grey_on_blue, 0, "\x1b[5;11H   "},
+      {"4 blanks: as long erased, so spaces", all, 11, 14, grey_on_blue, 0, "\x1b[5;11H    "},
+      {"5 blanks", all, 11, 15, grey_on_blue, 0, "\x1b[5;11H\x1b[5X"},
+      {"to the row's end", all, 41, 80, grey_on_blue, 0, "\x1b[5;41H\x1b[K"},
+      {"to the row's end without el", no_el, 41, 80, grey_on_blue, 0, "\x1b[5;41H\x1b[40X"},
+      {"to the row's end without bce", no_bce, 77, 80, grey_on_blue, 0, "\x1b[5;77H    "},
+      {"in another colour", all, 11, 30, grey_on_red, 0, "\x1b[5;11H\x1b[41m\x1b[20X"},
+      {"a change after the run", all, 11, 30, grey_on_blue, 31, "\x1b[5;11H\x1b[20X\x1b[20Cy"},
+      {"a change just after a short run", all, 11, 17, grey_on_blue, 18, "\x1b[5;11H       y"},
+      {"monochrome without bce", mono, 11, 30, MonochromeAttribute(grey_on_blue), 0,
+       "\x1b[5;11H\x1b[20X"},
+      {"monochrome reverse: never erased", mono, 11, 30, reverse, 0, "\x1b[5;11H\x1b[7m" + twenty},
+  };
+  for (const auto& c : cases) {
+    std::uint8_t base = c.look.monochrome ? MonochromeAttribute(grey_on_blue) : grey_on_blue;
+    ShownScreen screen;
+    for (auto& cell : screen.cells) cell = ShownCell{U'x', base};
+    screen.cursor_visible = false;
+    TerminalRenderer renderer;
+    FakeTerminal terminal(c.look.capabilities.back_colour_erase, c.look.monochrome);
+    terminal.Feed(renderer.Render(screen, c.look));
+    for (int column = c.first; column <= c.last; ++column) {
+      screen.At(5, column) = ShownCell{U' ', c.blank_attribute};
+    }
+    if (c.changed_after != 0) screen.At(5, c.changed_after).glyph = U'y';
+    const std::string bytes = renderer.Render(screen, c.look);
+    EXPECT_EQ(bytes, c.want) << c.name;
+    terminal.Feed(bytes);
+    ExpectShows(terminal, screen, c.name, c.look.monochrome);
+  }
+}
+
+TEST(TerminalRendererTest, FirstFrameClearsInTheColoursOfMostBlanks) {
+  ShownScreen screen = Filled(TextAttribute(7, 1));
+  for (int column = 1; column <= 10; ++column) screen.At(2, column).attribute = 0x07;
+  screen.At(3, 5) = ShownCell{U'A', TextAttribute(15, 1)};
+  screen.At(3, 6) = ShownCell{U'B', TextAttribute(15, 1)};
+  screen.cursor_visible = false;
+  struct Case {
+    const char* name;
+    TerminalLook look;
+    std::string want_start;
+  };
+  const std::vector<Case> cases = {
+      {"bce", Erasing(true, true, true, false),
+       "\x1b[0;37;44m\x1b[H\x1b[2J\x1b[2H\x1b[40m\x1b[10X\x1b[3;5H\x1b[97;44mAB\x1b[?25l"},
+      {"without bce every cell is drawn", Erasing(false, true, true, false),
+       "\x1b[0m\x1b[H\x1b[2J\x1b[0;37;44m" + std::string(80, ' ') + "\x1b[2H\x1b[40m"},
+      {"monochrome", Erasing(false, true, true, true),
+       "\x1b[0m\x1b[H\x1b[2J\x1b[3;5H\x1b[1mAB\x1b[?25l"},
+  };
+  for (const auto& c : cases) {
+    ShownScreen shown = screen;
+    if (c.look.monochrome) {
+      for (auto& cell : shown.cells) cell.attribute = MonochromeAttribute(cell.attribute);
+    }
+    TerminalRenderer renderer;
+    const std::string bytes = renderer.Render(shown, c.look);
+    EXPECT_EQ(bytes.substr(0, c.want_start.size()), c.want_start) << c.name;
+    FakeTerminal terminal(c.look.capabilities.back_colour_erase, c.look.monochrome);
+    terminal.Feed(bytes);
+    ExpectShows(terminal, shown, c.name, c.look.monochrome);
+  }
+}
+
+// Every colour pair of the screens, and what it must look like without
+// colour: the lighter colour behind the text gives reverse video, light text
+// bold, dark text dim.
+TEST(TerminalRendererTest, MonochromeLooksKeepTheScreensApart) {
+  struct Case {
+    const char* what;
+    std::uint8_t attribute;
+    MonochromeLook want;
+  };
+  const MonochromeLook normal{}, bold{false, 1, false}, dim{false, -1, false},
+      reverse{true, 0, false};
+  auto blinking = [](MonochromeLook look) {
+    look.blink = true;
+    return look;
+  };
+  const std::vector<Case> cases = {
+      {"entry windows, soft-key digits: light grey on blue", TextAttribute(7, 1), normal},
+      {"titles and values: white on blue", TextAttribute(15, 1), bold},
+      {"field being edited, soft-key labels: blue on light grey", TextAttribute(1, 7), reverse},
+      {"Defaults windows: black on green", TextAttribute(0, 2), reverse},
+      {"help, wait and error frames: black on cyan", TextAttribute(0, 3), reverse},
+      {"frames and the error window: light grey on red", TextAttribute(7, 4), normal},
+      {"maker window frame: white on red", TextAttribute(15, 4), bold},
+      {"print window frame: yellow on green", TextAttribute(14, 2), bold},
+      {"message window: yellow on blue", TextAttribute(14, 1), bold},
+      {"shadows: dark grey on black", TextAttribute(8, 0), dim},
+      {"wait window shadow: blue on black", TextAttribute(1, 0), dim},
+      {"graphics: white on black", TextAttribute(15, 0), bold},
+      {"black on black", TextAttribute(0, 0), dim},
+      {"Esc captions: blinking white on blue", TextAttribute(31, 1), blinking(bold)},
+      {"title caption: blinking light grey on blue", TextAttribute(23, 1), blinking(normal)},
+      {"help caption: blinking black on cyan", TextAttribute(16, 3), blinking(reverse)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MonochromeLookOf(c.attribute), c.want) << c.what;
+    // The attribute standing for the look looks the same.
+    EXPECT_EQ(MonochromeLookOf(MonochromeAttribute(c.attribute)), c.want) << c.what;
+  }
+}
+
+// From one look to the next: only what changes, never a colour.
+TEST(TerminalRendererTest, MonochromeSendsOnlyTheAttributesThatChange) {
+  const TerminalLook mono = Erasing(false, false, false, true);
+  struct Case {
+    std::uint8_t from, to;
+    std::string want;
+  };
+  const std::uint8_t plain = TextAttribute(7, 1), bold = TextAttribute(15, 1),
+                     dim = TextAttribute(8, 0), reverse = TextAttribute(0, 3),
+                     blinking_bold = TextAttribute(31, 1);
+  const std::vector<Case> cases = {
+      {plain, reverse, "\x1b[7mz"},         {reverse, bold, "\x1b[1;27mz"},
+      {bold, dim, "\x1b[22;2mz"},           {dim, plain, "\x1b[22mz"},
+      {plain, blinking_bold, "\x1b[1;5mz"}, {blinking_bold, plain, "\x1b[22;25mz"},
+      {plain, TextAttribute(7, 4), "z"},
+  };
+  for (const auto& c : cases) {
+    ShownScreen screen = Filled(c.from);
+    screen.cursor_visible = false;
+    screen.At(1, 1).glyph = U'y';
+    TerminalRenderer renderer;
+    FakeTerminal terminal(false, true);
+    terminal.Feed(renderer.Render(screen, mono));
+    screen.At(1, 2) = ShownCell{U'z', c.to};
+    const std::string bytes = renderer.Render(screen, mono);
+    EXPECT_EQ(bytes, "\x1b[1;2H" + c.want) << int(c.from) << " to " << int(c.to);
+    terminal.Feed(bytes);
+    ExpectShows(terminal, screen, "monochrome", true);
   }
 }
 
@@ -333,7 +609,7 @@ TEST(TerminalRendererTest, GraphicsShowThroughCellsOfCodeZeroOnBlack) {
   EXPECT_EQ(shown.At(1, 2), (ShownCell{U'A', TextAttribute(14, 1)}));
   EXPECT_EQ(shown.At(1, 3), (ShownCell{U' ', TextAttribute(7, 0)}));
 
-  const TerminalLook console{true, GraphicsGlyphStyle::kBlock};
+  const TerminalLook console = Look(true, GraphicsGlyphStyle::kBlock);
   EXPECT_EQ(ComposeScreen(text, &graphics, console).At(1, 1).glyph,
             GraphicsCellGlyph(graphics, 1, 1, GraphicsGlyphStyle::kBlock));
   EXPECT_EQ(ComposeScreen(text, nullptr, kUtf8).At(1, 1), (ShownCell{U' ', 0}));

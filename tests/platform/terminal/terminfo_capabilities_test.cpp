@@ -1,0 +1,65 @@
+#include "platform/terminal/terminfo_capabilities.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelvo::platform {
+namespace {
+
+// From the terminfo database every Debian system has (ncurses-base).
+TEST(TerminfoCapabilitiesTest, ReadsWhatTheEntrySays) {
+  struct Case {
+    std::string term;
+    TerminfoCapabilities want;
+  };
+  const std::vector<Case> cases = {
+      {"xterm-256color", {true, true, true, true, true}},
+      {"linux", {true, true, true, true, true}},
+      {"screen-256color", {true, true, false, false, true}},  // no back-colour erase
+      {"tmux-256color", {true, true, false, false, true}},
+      {"dumb", {true, false, false, false, false}},
+      {"no-such-terminal", {}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    const TerminfoCapabilities got = ReadTerminfoCapabilities(c.term);
+    EXPECT_EQ(got.known, c.want.known) << c.term;
+    EXPECT_EQ(got.cursor_addressing, c.want.cursor_addressing) << c.term;
+    EXPECT_EQ(got.back_colour_erase, c.want.back_colour_erase) << c.term;
+    EXPECT_EQ(got.erase_characters, c.want.erase_characters) << c.term;
+    EXPECT_EQ(got.erase_to_line_end, c.want.erase_to_line_end) << c.term;
+  }
+}
+
+TEST(TerminfoCapabilitiesTest, RefusesTerminalsThatCannotPlaceTheCursor) {
+  const TerminfoCapabilities full{true, true, true, true, true};
+  const TerminfoCapabilities without_cup{true, false, true, true, true};
+  struct Case {
+    std::string term;
+    TerminfoCapabilities capabilities;
+    std::optional<std::string> want;  // a fragment of the reason
+  };
+  const std::vector<Case> cases = {
+      {"xterm-256color", full, std::nullopt},
+      {"dumb", {true, false, false, false, false}, "terminal type 'dumb' cannot place the cursor"},
+      {"dumb", {}, "terminal type 'dumb' cannot place the cursor"},  // no entry for it here
+      {"printer", without_cup, "terminal type 'printer' cannot place the cursor"},
+      {"", {}, "TERM is not set"},
+      // A type this machine has no entry for runs on the ANSI sequences.
+      {"xterm-kitty", {}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto got = WhyTerminalCannotRun(c.term, c.capabilities);
+    ASSERT_EQ(got.has_value(), c.want.has_value()) << "'" << c.term << "': " << got.value_or("");
+    if (c.want) {
+      EXPECT_NE(got->find(*c.want), std::string::npos) << *got;
+      EXPECT_EQ(got->find('\n'), std::string::npos) << "one line: " << *got;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zelvo::platform
