@@ -31,6 +31,10 @@ void Program::RunProgram() {
 void Program::StartUp() {
   // S1-S3: every piece of program state back to its initial value.
   state_ = ProgramState{};
+  if (starting_case_) {
+    state_.record = std::move(*starting_case_);
+    starting_case_.reset();
+  }
   console_.Reset();
   console_.SetColours(7, 1, 1);
   console_.Locate(1, 1);

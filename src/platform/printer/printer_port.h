@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zelvo::platform {
 
@@ -24,6 +25,10 @@ class PrinterDestination {
   virtual void Finish() = 0;
   // Ends the open job, if any, without reporting anything.
   virtual void Abandon() noexcept = 0;
+  // A file to keep beside the next report (for example the case as a case
+  // file, extension "toml"), for a destination that keeps files; the others
+  // have nowhere to put it.
+  virtual void AttachFile(std::string_view /*extension*/, std::string /*content*/) {}
 };
 
 inline constexpr int kPrinterLineWidth = 80;
@@ -50,6 +55,10 @@ class PrinterPort {
   // Finishes the job. A fault in finishing is raised only when no item of
   // this report raised one, so a printer left off shows one error per step.
   void EndReport();
+  // Hands the destination a file to keep beside the next report.
+  void AttachFile(std::string_view extension, std::string content) {
+    destination_->AttachFile(extension, std::move(content));
+  }
 
   // The column the next character goes to.
   int Column() const { return column_; }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "platform/printer/printer_page_text.h"
 #include "errors/program_error.h"
@@ -37,30 +38,61 @@ std::string ReportFilesDestination::PathOf(int number, std::string_view extensio
 
 void ReportFilesDestination::Open() {
   for (int number = next_number_; number <= kLastReportNumber; ++number) {
-    std::string prn_path = PathOf(number, "prn");
-    UniqueFd prn(CreateExclusive(prn_path));
-    if (!prn.valid()) {
-      if (errno == EEXIST) continue;
-      RaisePrinterFault(OpenFaultType(errno), "cannot create " + prn_path, errno);
+    // Every file of one number is created before any is written; a name
+    // taken by someone else moves the whole report to the next number.
+    std::vector<std::string> paths = {PathOf(number, "prn"), PathOf(number, "txt")};
+    for (const auto& [extension, content] : attachments_) paths.push_back(PathOf(number, extension));
+    std::vector<UniqueFd> files;
+    int failure = 0;
+    for (const std::string& path : paths) {
+      UniqueFd file(CreateExclusive(path));
+      if (!file.valid()) {
+        failure = errno;
+        break;
+      }
+      files.push_back(std::move(file));
     }
-    std::string txt_path = PathOf(number, "txt");
-    UniqueFd txt(CreateExclusive(txt_path));
-    if (!txt.valid()) {
-      int failure = errno;
-      // The printer-bytes file is ours and still empty: give its number back.
-      prn.Reset();
-      ::unlink(prn_path.c_str());
+    if (files.size() < paths.size()) {
+      // The files made so far are ours and still empty: give the number back.
+      for (size_t i = 0; i < files.size(); ++i) {
+        files[i].Reset();
+        ::unlink(paths[i].c_str());
+      }
       if (failure == EEXIST) continue;
-      RaisePrinterFault(OpenFaultType(failure), "cannot create " + txt_path, failure);
+      RaisePrinterFault(OpenFaultType(failure), "cannot create " + paths[files.size()], failure);
     }
-    prn_ = std::move(prn);
-    txt_ = std::move(txt);
-    prn_path_ = std::move(prn_path);
     next_number_ = number + 1;
+    prn_ = std::move(files[0]);
+    txt_ = std::move(files[1]);
+    prn_path_ = paths[0];
     sent_.clear();
+    // An attachment that cannot be written leaves the report going on in
+    // its own files.
+    std::vector<std::pair<std::string, std::string>> attachments = std::move(attachments_);
+    attachments_.clear();
+    for (size_t i = 0; i < attachments.size(); ++i) {
+      UniqueFd& file = files[i + 2];
+      int write_failure = WriteWithin(file.get(), attachments[i].second, kPrinterTimeoutMs);
+      int close_failure = file.Close();
+      if (write_failure == 0) write_failure = close_failure;
+      if (write_failure != 0) {
+        RaisePrinterFault(WriteFaultType(write_failure), "cannot write " + paths[i + 2],
+                          write_failure);
+      }
+    }
     return;
   }
   RaisePrinterFault(error_type::kPrinterTimeOut, "no free report number left");
+}
+
+void ReportFilesDestination::AttachFile(std::string_view extension, std::string content) {
+  for (auto& [pending_extension, pending_content] : attachments_) {
+    if (pending_extension == extension) {
+      pending_content = std::move(content);
+      return;
+    }
+  }
+  attachments_.emplace_back(std::string(extension), std::move(content));
 }
 
 void ReportFilesDestination::Send(std::string_view bytes) {

@@ -6,6 +6,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/printer/printer_io.h"
 #include "platform/printer/printer_port.h"
@@ -21,6 +23,8 @@ class ReportFilesDestination : public PrinterDestination {
   void Send(std::string_view bytes) override;
   void Finish() override;
   void Abandon() noexcept override;
+  // Replaces an attachment of the same extension not yet written.
+  void AttachFile(std::string_view extension, std::string content) override;
 
   // The printer-bytes file of the open or the last report; empty before.
   const std::string& ReportPath() const { return prn_path_; }
@@ -37,6 +41,7 @@ class ReportFilesDestination : public PrinterDestination {
   UniqueFd txt_;
   std::string prn_path_;
   std::string sent_;
+  std::vector<std::pair<std::string, std::string>> attachments_;  // extension, content
 };
 
 }  // namespace zelvo::platform
