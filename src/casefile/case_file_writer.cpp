@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "casefile/case_file_reader.h"
 #include "casefile/case_keys.h"
+#include "entry/typed_numbers.h"
 #include "hydraulics/input_defaults.h"
 #include "platform/text/cp437.h"
 
@@ -38,31 +38,17 @@ std::string RealText(double value) {
   return text;
 }
 
-// The texts typed for numbers, each replaced by the number the record
-// holds when reading the text (and the defaults) would give another one.
-model::CaseRecord WithTypedTextsAsComputed(const model::CaseRecord& record) {
-  model::CaseRecord as_read = record;
-  ReadTypedNumbers(as_read);
-  hydraulics::ApplyInputDefaults(as_read);
-  model::CaseRecord as_held = record;
-  hydraulics::ApplyInputDefaults(as_held);
-
+// A viscosity left empty while the record holds one that the defaults
+// would not give: kept from the case before, its field not left since (the
+// other typed texts are read again whenever the screen ends).
+model::CaseRecord WithViscosityAsComputed(const model::CaseRecord& record) {
+  model::CaseRecord as_typed = record;
+  entry::ReadViscosityEntry(as_typed);
+  if (as_typed.Viscosity != 0 || record.Viscosity == 0) return record;
+  hydraulics::ApplyInputDefaults(as_typed);
+  if (as_typed.Viscosity == record.Viscosity) return record;
   model::CaseRecord written = record;
-  struct TypedNumber {
-    std::string model::CaseRecord::*text;
-    double model::CaseRecord::*number;
-  };
-  constexpr TypedNumber kTypedNumbers[] = {
-      {&model::CaseRecord::RoughnessEntry, &model::CaseRecord::AbsoluteRoughness},
-      {&model::CaseRecord::ViscosityEntry, &model::CaseRecord::Viscosity},
-      {&model::CaseRecord::SpecificGravityEntry, &model::CaseRecord::SpecificGravity},
-      {&model::CaseRecord::DensityEntry, &model::CaseRecord::Density},
-  };
-  for (const TypedNumber& typed : kTypedNumbers) {
-    if (as_read.*typed.number != as_held.*typed.number) {
-      written.*typed.text = ShortestNumberText(record.*typed.number);
-    }
-  }
+  written.ViscosityEntry = ShortestNumberText(record.Viscosity);
   return written;
 }
 
@@ -91,7 +77,7 @@ std::string ShortestNumberText(double value) {
 }
 
 std::string CaseFileText(const model::CaseRecord& record) {
-  const model::CaseRecord written = WithTypedTextsAsComputed(record);
+  const model::CaseRecord written = WithViscosityAsComputed(record);
   std::string out =
       "# ZELVO case: the inputs of the entry screens as typed. A key left out\n"
       "# leaves its field empty, and the usual defaults apply.\n";

@@ -9,9 +9,9 @@
 namespace zelvo::casefile {
 
 // Every key of every section; selectors with no choice made are left out.
-// A typed text whose number the record no longer holds (a viscosity kept
-// from the case before, say) is written as the number the record holds,
-// so the file computes what the record would.
+// A viscosity left empty while the record holds one that the defaults would
+// not give (kept from the case before) is written as that number, so the
+// file computes what the record would.
 std::string CaseFileText(const model::CaseRecord& record);
 
 // The shortest text that reads back as exactly `value`, e.g. "0.0002", "4".
