@@ -23,6 +23,11 @@ CaseError ErrorAt(const toml::source_region& where, std::string message) {
 
 std::string TypeName(const toml::node& node) {
   switch (node.type()) {
+    case toml::node_type::string:
+      return "a string";
+    case toml::node_type::integer:
+    case toml::node_type::floating_point:
+      return "a number";
     case toml::node_type::boolean:
       return "true or false";
     case toml::node_type::array:
