@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/printer/printer_port.h"
@@ -21,6 +22,7 @@ struct PrinterLog {
   int send_fault = 0;             // error type every item raises; 0 while the printer works
   int finish_fault = 0;           // error type finishing raises
   std::function<void()> on_send;  // runs before each item is taken
+  std::vector<std::pair<std::string, std::string>> attached;  // extension, content
 };
 
 class RecordingPrinter : public platform::PrinterDestination {
@@ -37,6 +39,9 @@ class RecordingPrinter : public platform::PrinterDestination {
     if (log_.finish_fault != 0) throw ProgramError(log_.finish_fault, "finish");
   }
   void Abandon() noexcept override { ++log_.abandoned; }
+  void AttachFile(std::string_view extension, std::string content) override {
+    log_.attached.emplace_back(std::string(extension), std::move(content));
+  }
 
  private:
   PrinterLog& log_;
