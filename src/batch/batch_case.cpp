@@ -60,17 +60,18 @@ std::optional<std::vector<const CaseKey*>> HeaderKeys(const CsvRecord& header, C
   return keys;
 }
 
-std::optional<std::string> ReadRow(model::CaseRecord& record, const std::vector<const CaseKey*>& keys,
-                                   const CsvRecord& row) {
+std::optional<std::string> ReadRow(model::CaseRecord& record,
+                                   const std::vector<const CaseKey*>& keys, const CsvRecord& row) {
   if (row.cells.size() != keys.size()) {
     return "has " + std::to_string(row.cells.size()) + " cells; the header names " +
            std::to_string(keys.size());
   }
   for (size_t column = 0; column < keys.size(); ++column) {
     const CaseKey& key = *keys[column];
-    const bool text_key = key.kind == casefile::KeyKind::kText || key.kind == casefile::KeyKind::kDate;
-    const std::string_view cell = text_key ? std::string_view(row.cells[column])
-                                           : Trimmed(row.cells[column]);
+    const bool text_key =
+        key.kind == casefile::KeyKind::kText || key.kind == casefile::KeyKind::kDate;
+    const std::string_view cell =
+        text_key ? std::string_view(row.cells[column]) : Trimmed(row.cells[column]);
     if (cell.empty()) continue;  // the field left empty
     std::string why;
     std::optional<casefile::GivenValue> value = casefile::ValueOfCell(key, cell, &why);

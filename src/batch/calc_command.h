@@ -13,9 +13,9 @@ namespace zelvo::batch {
 
 struct CalcOptions {
   OutputFormat format = OutputFormat::kTable;
-  bool curve = false;        // the six system-curve points with the results
-  bool report = false;       // each case's report files, as F7 writes them
-  std::string plot_folder;   // not empty: each case's curve as a PNG there
+  bool curve = false;       // the six system-curve points with the results
+  bool report = false;      // each case's report files, as F7 writes them
+  std::string plot_folder;  // not empty: each case's curve as a PNG there
   std::vector<std::string> files;
 };
 

@@ -17,10 +17,10 @@ std::optional<std::string> DefinePipe(model::CaseRecord& record, const model::Ta
   if (hydraulics::LookUpPipeInTable(record, tables) == hydraulics::PipeTableOutcome::Found) {
     return std::nullopt;
   }
-  const hydraulics::ManualPipeResult manual = hydraulics::DefineManualPipe(
-      record, entry::ManualPipeDimension(record.OutsideDiameterEntry),
-      entry::ManualPipeDimension(record.InsideDiameterEntry),
-      entry::ManualPipeDimension(record.WallThicknessEntry));
+  const hydraulics::ManualPipeResult manual =
+      hydraulics::DefineManualPipe(record, entry::ManualPipeDimension(record.OutsideDiameterEntry),
+                                   entry::ManualPipeDimension(record.InsideDiameterEntry),
+                                   entry::ManualPipeDimension(record.WallThicknessEntry));
   switch (manual.outcome) {
     case hydraulics::ManualPipeOutcome::Defined:
       return std::nullopt;

@@ -23,7 +23,8 @@ void JsonOutput::Add(std::string_view source, const model::CaseRecord& record,
                      const hydraulics::SystemCurve* curve) {
   nlohmann::ordered_json entry;
   entry["source"] = std::string(source);
-  for (const ResultField& field : ResultFields()) entry[std::string(field.name)] = JsonOf(field.value(record));
+  for (const ResultField& field : ResultFields())
+    entry[std::string(field.name)] = JsonOf(field.value(record));
   if (with_curve_ && curve != nullptr) {
     nlohmann::ordered_json points = nlohmann::ordered_json::array();
     for (const hydraulics::SystemCurvePoint& point : *curve) {

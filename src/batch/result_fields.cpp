@@ -30,7 +30,8 @@ ResultValue OutletPressure(const CaseRecord& record) {
 
 constexpr ResultField kFields[] = {
     {"nominal_size_in", [](const CaseRecord& r) -> ResultValue { return r.NominalPipeSize; }},
-    {"schedule", [](const CaseRecord& r) -> ResultValue { return static_cast<long long>(r.PipeSchedule); }},
+    {"schedule",
+     [](const CaseRecord& r) -> ResultValue { return static_cast<long long>(r.PipeSchedule); }},
     {"fluid", [](const CaseRecord& r) { return ChoiceName(r, "fluid", "type"); }},
     {"flow_rate", [](const CaseRecord& r) -> ResultValue { return r.FlowRate; }},
     {"flow_units", [](const CaseRecord& r) { return ChoiceName(r, "fluid", "flow_units"); }},

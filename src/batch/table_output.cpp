@@ -53,7 +53,8 @@ void TableOutput::Add(std::string_view source, const model::CaseRecord& record,
   if (!first_) block.text() += "\n";
   first_ = false;
   block.text() += std::string(source) + "\n";
-  if (!record.PipelineTitle.empty()) block.Line("  Pipeline", platform::Cp437ToUtf8(record.PipelineTitle));
+  if (!record.PipelineTitle.empty())
+    block.Line("  Pipeline", platform::Cp437ToUtf8(record.PipelineTitle));
   block.Line("  Nominal pipe size", Trimmed(PlainNumberText(record.NominalPipeSize)), "in");
   block.Line("  Pipe schedule", Trimmed(PlainNumberText(record.PipeSchedule)));
   block.Line("  Pipe inside diameter", Trimmed(PlainNumberText(record.PipeInsideDiameter)), "in");
@@ -76,8 +77,8 @@ void TableOutput::Add(std::string_view source, const model::CaseRecord& record,
   }
   block.Line("  Formula", std::string(FormulaOf(record)));
   if (record.LineOverloaded) {
-    block.Masked("  Line overloaded: limit", hydraulics::FlowInUserUnits(record), "###############.#",
-                 flow_units);
+    block.Masked("  Line overloaded: limit", hydraulics::FlowInUserUnits(record),
+                 "###############.#", flow_units);
   }
   if (with_curve_ && curve != nullptr) {
     block.Line("  System curve", "flow [" + flow_units + "]  head [ft]");

@@ -3,8 +3,8 @@
 #include <toml++/toml.h>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -107,9 +107,8 @@ CaseReading ParseCaseText(std::string_view text) {
     }
     const toml::table* section = node.as_table();
     if (section == nullptr) {
-      reading.error =
-          ErrorAt(node.source(), std::string(name.str()) + " must be a section, not " +
-                                     TypeName(node));
+      reading.error = ErrorAt(
+          node.source(), std::string(name.str()) + " must be a section, not " + TypeName(node));
       return reading;
     }
     reading.error = ReadSection(reading.record, name.str(), *section);
@@ -137,13 +136,22 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t
     return std::nullopt;
   }
   std::ifstream file(path, std::ios::binary);
-  std::ostringstream content;
-  if (file) content << file.rdbuf();
+  std::string content;
+  if (file && std::filesystem::is_regular_file(status)) {
+    content.resize(std::filesystem::file_size(path, failure));
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<size_t>(file.gcount()));
+    if (file.eof()) file.clear();  // shorter than it was a moment ago
+  } else if (file) {
+    std::ostringstream stream;  // a pipe or a device: no size to go by
+    stream << file.rdbuf();
+    content = std::move(stream).str();
+  }
   if (!file || file.bad()) {
     error = {0, 0, std::string("cannot read: ") + std::strerror(errno)};
     return std::nullopt;
   }
-  return std::move(content).str();
+  return content;
 }
 
 CaseReading ReadCaseFile(const std::string& path) {

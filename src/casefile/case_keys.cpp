@@ -15,24 +15,39 @@ constexpr int kCountWidth = 3;
 
 constexpr CaseKey Text(std::string_view section, std::string_view name, int width,
                        std::string CaseRecord::*field, std::string_view comment = {}) {
-  return {.section = section, .name = name, .kind = KeyKind::kText, .width = width,
-          .text = field, .comment = comment};
+  return {.section = section,
+          .name = name,
+          .kind = KeyKind::kText,
+          .width = width,
+          .text = field,
+          .comment = comment};
 }
 
 constexpr CaseKey Real(std::string_view section, std::string_view name, int width,
                        double CaseRecord::*field, std::string_view comment = {}) {
-  return {.section = section, .name = name, .kind = KeyKind::kReal, .width = width,
-          .real = field, .comment = comment};
+  return {.section = section,
+          .name = name,
+          .kind = KeyKind::kReal,
+          .width = width,
+          .real = field,
+          .comment = comment};
 }
 
 constexpr CaseKey Count(std::string_view name, std::int16_t CaseRecord::*field) {
-  return {.section = "fittings", .name = name, .kind = KeyKind::kInteger, .width = kCountWidth,
+  return {.section = "fittings",
+          .name = name,
+          .kind = KeyKind::kInteger,
+          .width = kCountWidth,
           .integer = field};
 }
 
 constexpr CaseKey Choice(std::string_view name, std::string CaseRecord::*field,
                          std::span<const ChoiceName> choices) {
-  return {.section = "fluid", .name = name, .kind = KeyKind::kChoice, .width = 1, .text = field,
+  return {.section = "fluid",
+          .name = name,
+          .kind = KeyKind::kChoice,
+          .width = 1,
+          .text = field,
           .choices = choices};
 }
 
@@ -40,14 +55,20 @@ constexpr CaseKey Choice(std::string_view name, std::string CaseRecord::*field,
 constexpr CaseKey kKeys[] = {
     Text("project", "company", kTitleWidth, &CaseRecord::CompanyName),
     Text("project", "engineer", kTitleWidth, &CaseRecord::EngineerName),
-    {.section = "project", .name = "date", .kind = KeyKind::kDate, .width = 10,
+    {.section = "project",
+     .name = "date",
+     .kind = KeyKind::kDate,
+     .width = 10,
      .text = &CaseRecord::ProjectDate},
     Text("project", "project_title", kTitleWidth, &CaseRecord::ProjectTitle),
     Text("project", "pipeline_title", kTitleWidth, &CaseRecord::PipelineTitle),
     Text("project", "fluid_title", kTitleWidth, &CaseRecord::FluidTitle),
 
     Real("pipe", "nominal_size", 6, &CaseRecord::NominalPipeSize, "in"),
-    {.section = "pipe", .name = "schedule", .kind = KeyKind::kInteger, .width = 3,
+    {.section = "pipe",
+     .name = "schedule",
+     .kind = KeyKind::kInteger,
+     .width = 3,
      .integer = &CaseRecord::PipeSchedule},
     Text("pipe", "roughness", 8, &CaseRecord::RoughnessEntry, "ft, as typed"),
     Real("pipe", "length", 9, &CaseRecord::PipeLength, "ft"),

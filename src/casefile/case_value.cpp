@@ -34,7 +34,11 @@ std::string WrongType(const GivenValue& value, std::string_view wanted) {
 std::optional<char32_t> NextCharacter(std::string_view text, size_t& at) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
-  int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  int length = lead < 0x80           ? 1
+               : (lead >> 5) == 0x6  ? 2
+               : (lead >> 4) == 0xE  ? 3
+               : (lead >> 3) == 0x1E ? 4
+                                     : 0;
   if (length == 0 || at + length > text.size()) return std::nullopt;
   char32_t character = length == 1 ? lead : lead & (0x7F >> length);
   for (int i = 1; i < length; ++i) {
@@ -72,8 +76,7 @@ std::optional<std::string> StoreText(model::CaseRecord& record, const CaseKey& k
     return "has " + std::to_string(text.size()) + " characters; the field holds " +
            std::to_string(key.width);
   }
-  if (key.kind == KeyKind::kDate &&
-      text.find_first_not_of("0123456789-/") != std::string::npos) {
+  if (key.kind == KeyKind::kDate && text.find_first_not_of("0123456789-/") != std::string::npos) {
     return "may hold only digits, \"-\" and \"/\"";
   }
   record.*key.text = std::move(text);
@@ -97,9 +100,14 @@ std::optional<std::string> StoreReal(model::CaseRecord& record, const CaseKey& k
   }
   if (!std::isfinite(number)) return "is not a finite number";
   if (number < 0) return "is negative";
-  const std::string mask = RealMask(key);
-  if (platform::MaskedNumber(number, mask).front() == '%') {
-    return "is too large for its field (" + mask + ")";
+  // Well below the field's largest value a number always fits; near it the
+  // mask's own rounding decides.
+  const double room = std::pow(10.0, key.width - 3);
+  if (number >= room - 1) {
+    const std::string mask = RealMask(key);
+    if (platform::MaskedNumber(number, mask).front() == '%') {
+      return "is too large for its field (" + mask + ")";
+    }
   }
   record.*key.real = number;
   return std::nullopt;

@@ -3,7 +3,6 @@
 #include <getopt.h>
 
 #include <algorithm>
-
 #include <string_view>
 #include <vector>
 
@@ -59,10 +58,12 @@ Parsed ParseFrom(int argc, char* argv[], int first, const char* short_options,
 }
 
 CommandLine ParseCalc(int argc, char* argv[]) {
-  static const option kCalcOptions[] = {
-      {"json", no_argument, nullptr, 'j'},   {"csv", no_argument, nullptr, 'c'},
-      {"curve", no_argument, nullptr, 'k'},  {"report", no_argument, nullptr, 'r'},
-      {"plot", required_argument, nullptr, kPlotOption}, {nullptr, 0, nullptr, 0}};
+  static const option kCalcOptions[] = {{"json", no_argument, nullptr, 'j'},
+                                        {"csv", no_argument, nullptr, 'c'},
+                                        {"curve", no_argument, nullptr, 'k'},
+                                        {"report", no_argument, nullptr, 'r'},
+                                        {"plot", required_argument, nullptr, kPlotOption},
+                                        {nullptr, 0, nullptr, 0}};
   // Long options only; the leading ":" reports a missing value as ':'.
   Parsed parsed = ParseFrom(argc, argv, 2, ":", kCalcOptions);
   if (!parsed.error.empty()) return UsageError(parsed.error);
@@ -77,12 +78,14 @@ CommandLine ParseCalc(int argc, char* argv[]) {
     calc.report |= option == 'r';
   }
   if (json && csv) return UsageError("--json and --csv exclude each other");
-  if (parsed.options.end() != std::find(parsed.options.begin(), parsed.options.end(), kPlotOption) &&
+  if (parsed.options.end() !=
+          std::find(parsed.options.begin(), parsed.options.end(), kPlotOption) &&
       parsed.plot_folder.empty()) {
     return UsageError("--plot needs a folder");
   }
-  calc.format = json ? batch::OutputFormat::kJson
-                     : csv ? batch::OutputFormat::kCsv : batch::OutputFormat::kTable;
+  calc.format = json  ? batch::OutputFormat::kJson
+                : csv ? batch::OutputFormat::kCsv
+                      : batch::OutputFormat::kTable;
   calc.plot_folder = parsed.plot_folder;
   calc.files = std::move(parsed.operands);
   if (calc.files.empty()) return UsageError("calc needs at least one case file or CSV file");

@@ -51,10 +51,10 @@ LookupOutcome ManualPipeDefinition(platform::Console& console, CaseRecord& recor
   console.WindowPrint(4, 2, "Pipe Wall Thickness [in]");
   RunFieldLoop(console, record, kFields, false);
 
-  const hydraulics::ManualPipeResult result = hydraulics::DefineManualPipe(
-      record, entry::ManualPipeDimension(record.OutsideDiameterEntry),
-      entry::ManualPipeDimension(record.InsideDiameterEntry),
-      entry::ManualPipeDimension(record.WallThicknessEntry));
+  const hydraulics::ManualPipeResult result =
+      hydraulics::DefineManualPipe(record, entry::ManualPipeDimension(record.OutsideDiameterEntry),
+                                   entry::ManualPipeDimension(record.InsideDiameterEntry),
+                                   entry::ManualPipeDimension(record.WallThicknessEntry));
   // Shown over the form, so the user sees the texts the reason refers to.
   if (result.outcome == hydraulics::ManualPipeOutcome::Refused) {
     ShowRefusedInputMessage(console, result.refusal);

@@ -74,7 +74,7 @@ TEST(CalculateCase, PipesTheTableLacks) {
   model::LoadTables(tables);
   struct Case {
     const char* name;
-    const char* outside, *inside, *wall;
+    const char *outside, *inside, *wall;
     std::string want_error;  // empty: computed
     double want_inside_diameter;
   };
@@ -140,8 +140,7 @@ TEST(ForEachCsvCase, RowsAreCasesAndBadRowsStandAlone) {
     seen.push_back(c.source + " " + c.picture_stem + " " +
                    (c.error ? c.error->message
                             : std::to_string(c.record.NominalPipeSize) + " " +
-                                  std::to_string(c.record.FlowRate) + " " +
-                                  c.record.CompanyName));
+                                  std::to_string(c.record.FlowRate) + " " + c.record.CompanyName));
   });
   const std::vector<std::string> want = {
       "sweep.csv:2 sweep-2 2.000000 50.000000 A",

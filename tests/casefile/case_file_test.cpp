@@ -92,11 +92,11 @@ TEST(CaseFile, RoundTrip) {
 
 TEST(CaseFile, WrittenWithUnitsAndChoiceNames) {
   const std::string text = CaseFileText(TypicalCase());
-  for (const char* line : {"[project]\n", "[pipe]\n", "[fittings]\n", "[fluid]\n",
-                           "company = \"QUON \\\"WEST\\\" \\\\ PLANT\"\n",
-                           "engineer = \"J. M\u00FCLLER\"\n", "schedule = 40\n",
-                           "type = \"liquid\"", "viscosity_units = \"SSU\"",
-                           "flow_units = \"BPH\"", "# ft, as typed"}) {
+  for (const char* line :
+       {"[project]\n", "[pipe]\n", "[fittings]\n", "[fluid]\n",
+        "company = \"QUON \\\"WEST\\\" \\\\ PLANT\"\n", "engineer = \"J. M\u00FCLLER\"\n",
+        "schedule = 40\n", "type = \"liquid\"", "viscosity_units = \"SSU\"", "flow_units = \"BPH\"",
+        "# ft, as typed"}) {
     EXPECT_NE(text.find(line), std::string::npos) << "missing " << line << " in\n" << text;
   }
   // No choice made: the key is left out.
@@ -108,7 +108,7 @@ TEST(CaseFile, WrittenWithUnitsAndChoiceNames) {
 // empty text whose default the record holds stays empty.
 TEST(CaseFile, ViscosityKeptFromTheCaseBefore) {
   model::CaseRecord record = testing::DefaultWaterCase();
-  record.Viscosity = 0.019;  // the gas default of the case before
+  record.Viscosity = 0.019;    // the gas default of the case before
   record.RoughnessEntry = "";  // defaulted to 0.0002: stays empty
   const CaseReading reading = ParseCaseText(CaseFileText(record));
   ASSERT_FALSE(reading.error);

@@ -34,8 +34,8 @@ void LiquidCase(ProgramFixture& f) {
 
 void GasCase(ProgramFixture& f) {
   f.backend.Press({"Enter", "Esc"});
-  for (const char* text : {"2", "40", "0.003", "1000", "2", "", "100", "0.011", "1", "0.6", "",
-                           "800"}) {
+  for (const char* text :
+       {"2", "40", "0.003", "1000", "2", "", "100", "0.011", "1", "0.6", "", "800"}) {
     TypeField(f, text);
   }
   f.backend.Type("4").Press("Esc");
@@ -62,9 +62,9 @@ TEST(CaseFilePass, ReportCaseComputesAndReopensTheSameCase) {
     typed.Run();
     ASSERT_EQ(typed.Text(8, 32, 49), " Analysis Results ") << c.name;
     const std::string results_screen = ResultsScreen(typed);
-    ASSERT_EQ(typed.printed.attached.size(), 1u) << c.name;
-    EXPECT_EQ(typed.printed.attached[0].first, "toml");
-    const std::string& toml = typed.printed.attached[0].second;
+    ASSERT_EQ(typed.printed.attach_count, 1) << c.name;
+    EXPECT_EQ(typed.printed.attached.first, "toml");
+    const std::string& toml = typed.printed.attached.second;
 
     const casefile::CaseReading reading = casefile::ParseCaseText(toml);
     ASSERT_FALSE(reading.error) << c.name << ": " << reading.error->message << "\n" << toml;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/printer/printer_port.h"
 #include "errors/program_error.h"
+#include "platform/printer/printer_port.h"
 
 namespace zelvo::testing {
 
@@ -22,7 +22,10 @@ struct PrinterLog {
   int send_fault = 0;             // error type every item raises; 0 while the printer works
   int finish_fault = 0;           // error type finishing raises
   std::function<void()> on_send;  // runs before each item is taken
-  std::vector<std::pair<std::string, std::string>> attached;  // extension, content
+  // The last file attached (extension, content) and how many were; only the
+  // last is kept, so a soak does not grow the log.
+  std::pair<std::string, std::string> attached;
+  int attach_count = 0;
 };
 
 class RecordingPrinter : public platform::PrinterDestination {
@@ -40,7 +43,8 @@ class RecordingPrinter : public platform::PrinterDestination {
   }
   void Abandon() noexcept override { ++log_.abandoned; }
   void AttachFile(std::string_view extension, std::string content) override {
-    log_.attached.emplace_back(std::string(extension), std::move(content));
+    log_.attached = {std::string(extension), std::move(content)};
+    ++log_.attach_count;
   }
 
  private:

@@ -41,7 +41,9 @@ void ReportFilesDestination::Open() {
     // Every file of one number is created before any is written; a name
     // taken by someone else moves the whole report to the next number.
     std::vector<std::string> paths = {PathOf(number, "prn"), PathOf(number, "txt")};
-    for (const auto& [extension, content] : attachments_) paths.push_back(PathOf(number, extension));
+    for (const auto& [extension, content] : attachments_) {
+      paths.push_back(PathOf(number, extension));
+    }
     std::vector<UniqueFd> files;
     int failure = 0;
     for (const std::string& path : paths) {
