@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
+#include "cli/before_terminal.h"
+#include "cli/command_line.h"
 #include "errors/program_error.h"
 #include "pdf/report_destination.h"
 #include "platform/console/console.h"
@@ -12,8 +15,13 @@
 #include "platform/terminal/terminal_backend.h"
 #include "shell/program.h"
 
-int main() {
+int main(int argc, char* argv[]) {
   using namespace zelvo;
+  std::optional<model::CaseRecord> starting_case;
+  if (const std::optional<int> status =
+          cli::RunBeforeTerminal(cli::ParseCommandLine(argc, argv), starting_case)) {
+    return *status;
+  }
   std::optional<platform::TerminalBackend> terminal;
   try {
     terminal.emplace();
@@ -27,6 +35,7 @@ int main() {
     platform::Console console(*terminal);
     platform::PrinterPort printer(pdf::ConfiguredPrinterDestination(), &printing);
     shell::Program program(console, printer);
+    if (starting_case) program.SetStartingCase(std::move(*starting_case));
     try {
       program.RunProgram();
     } catch (const platform::InputClosed&) {

@@ -222,4 +222,13 @@ void PrintReport(platform::Console& console, platform::PrinterPort& printer,
   platform::Guarded(console, kPrintFinishLocation, [&] { printer.EndReport(); });
 }
 
+void PrintReportUnattended(platform::PrinterPort& printer, const model::CaseRecord& record) {
+  printer.BeginReport();
+  PrintSetUp(printer);
+  PrintHeader(printer, record);
+  PrintBody(printer, record);
+  PrintFormFeed(printer);
+  printer.EndReport();
+}
+
 }  // namespace zelvo::report

@@ -22,4 +22,8 @@ inline constexpr int kPrintFinishLocation = 7105;  // the destination's own verd
 void PrintReport(platform::Console& console, platform::PrinterPort& printer,
                  const model::CaseRecord& record);
 
+// The same page without a prompt or a window, for runs without a terminal;
+// the first printer fault ends it (ProgramError), the job abandoned.
+void PrintReportUnattended(platform::PrinterPort& printer, const model::CaseRecord& record);
+
 }  // namespace zelvo::report

@@ -50,6 +50,12 @@ double Normalise(double& range) {
   return scale;
 }
 
+void CheckPointCount(int point_count) {
+  if (point_count > kMaxCurvePoints) {
+    throw ProgramError(error_type::kSubscriptOutOfRange, "more curve points than the table holds");
+  }
+}
+
 void PolyLine(GraphicsScreen& screen, const double* x, const double* y, int count) {
   for (int k = 2; k <= count; ++k) screen.PlotLine(x[k - 1], y[k - 1], x[k], y[k]);
 }
@@ -58,13 +64,15 @@ void PolyLine(GraphicsScreen& screen, const double* x, const double* y, int coun
 
 void PlotCurve(platform::Console& console, const CurvePoints& points, int point_count, bool grid,
                bool lines, const CurveTitles& titles) {
-  if (point_count > kMaxCurvePoints) {
-    throw ProgramError(error_type::kSubscriptOutOfRange,
-                                 "more curve points than the table holds");
-  }
-  const int n = std::max(point_count, 0);
+  CheckPointCount(point_count);
   console.EnterGraphics();
-  GraphicsScreen& screen = console.Graphics();
+  DrawCurve(console.Graphics(), points, point_count, grid, lines, titles);
+}
+
+void DrawCurve(GraphicsScreen& screen, const CurvePoints& points, int point_count, bool grid,
+               bool lines, const CurveTitles& titles) {
+  CheckPointCount(point_count);
+  const int n = std::max(point_count, 0);
   screen.SetPlotArea(kAreaLeft, kAreaTop, kAreaRight, kAreaBottom);
 
   Extent horizontal, first, second;

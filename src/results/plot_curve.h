@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/console/console.h"
+#include "platform/graphics/graphics_screen.h"
 
 namespace zelvo::results {
 
@@ -30,5 +31,9 @@ using CurveTitles = std::array<std::string, 6>;
 // to text.
 void PlotCurve(platform::Console& console, const CurvePoints& points, int point_count, bool grid,
                bool lines, const CurveTitles& titles);
+
+// The same drawing on a graphics screen of one's own (a picture file).
+void DrawCurve(platform::GraphicsScreen& screen, const CurvePoints& points, int point_count,
+               bool grid, bool lines, const CurveTitles& titles);
 
 }  // namespace zelvo::results

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "hydraulics/flow_in_user_units.h"
+#include "hydraulics/results_figures.h"
 #include "platform/text/number_text.h"
 #include "platform/console/scoped_soft_key.h"
 #include "results/graph_handler.h"
@@ -16,8 +17,6 @@ using platform::PlainNumberText;
 using platform::TextAttribute;
 
 constexpr int kGraphKey = 6;
-constexpr double kFrictionFactorLimit = 9.99;
-constexpr double kFrictionFactorCap = 9.999;
 constexpr int kShortNumberWidth = 7;
 constexpr int kOverloadRow = 15;       // the results window's free last row
 constexpr size_t kOverloadWidth = 77;  // from window column 2 to the frame
@@ -69,7 +68,7 @@ void ShowPiping(platform::Console& console, const model::CaseRecord& record) {
   Value(console, 4, 29, record.AbsoluteRoughness, "#.######");
 }
 
-void ShowFluid(platform::Console& console, model::CaseRecord& record) {
+void ShowFluid(platform::Console& console, const model::CaseRecord& record) {
   console.WindowPrint(6, 2,
                       "Flow Rate :          " + PlainNumberText(record.FlowRate) + " " +
                           FlowUnitsLabel(record.FlowUnits));
@@ -77,10 +76,6 @@ void ShowFluid(platform::Console& console, model::CaseRecord& record) {
   Value(console, 6, 65, record.ReynoldsNumber, "#########");
   console.WindowPrint(7, 2, "Density [lb/ft^3] :  ");
   Value(console, 7, 24, record.Density, "###.#####");
-  // The report printed later shows the capped value too.
-  if (record.FrictionFactor > kFrictionFactorLimit) {
-    record.FrictionFactor = kFrictionFactorCap;
-  }
   console.WindowPrint(7, 42, "Friction Factor : ");
   Value(console, 7, 66, record.FrictionFactor, "#.####");
   console.WindowPrint(8, 2,
@@ -94,18 +89,16 @@ void ShowFluid(platform::Console& console, model::CaseRecord& record) {
       "Inlet Press [psia] : " + PlainNumberText(record.InletPressure).substr(0, kShortNumberWidth));
 }
 
-void ShowLosses(platform::Console& console, model::CaseRecord& record) {
+void ShowLosses(platform::Console& console, const model::CaseRecord& record) {
   const bool liquid = IsLiquid(record);
   if (liquid) {
     console.WindowPrint(12, 2, "Friction Head, Hf [ft] :");
     Value(console, 12, 29, record.FrictionHead, "######.#");
-    record.FrictionHeadPer100Ft = record.FrictionHead / record.EquivalentLength * 100;
     console.WindowPrint(12, 42, "Friction Head / 100 ft: ");
     Value(console, 12, 68, record.FrictionHeadPer100Ft, "#####.##");
   }
   console.WindowPrint(13, 2, "Pressure Loss [psi] :   ");
   Value(console, 13, 29, record.PressureDrop, "######.#");
-  record.PressureDropPer100Ft = record.PressureDrop / record.EquivalentLength * 100;
   console.WindowPrint(13, 42, "Delta PSI / 100 ft :    ");
   Value(console, 13, 68, record.PressureDropPer100Ft, "#####.##");
   if (liquid) {
@@ -137,6 +130,8 @@ void ShowResults(platform::Console& console, model::CaseRecord& record,
       console, kGraphKey, "GRAPH", kGraphHandlerLocation,
       [&console, &record, &tables] { GraphHandler(console, record, tables); });
   console.SetColours(15, 1, 1);
+  // The report printed later shows the capped friction factor too.
+  hydraulics::CompleteResultsFigures(record);
   ShowHeader(console, record);
   console.OpenWindow({.top = kResultsTop,
                       .left = 1,

@@ -1,15 +1,10 @@
 #include "results/system_curve.h"
 
-#include "hydraulics/flow_conversion.h"
-#include "hydraulics/flow_geometry.h"
-#include "hydraulics/friction_factor.h"
-#include "hydraulics/pressure_drop.h"
+#include "hydraulics/system_curve.h"
 #include "results/unit_captions.h"
 
 namespace zelvo::results {
 namespace {
-
-constexpr double kFlowStep = 0.25;  // of the design flow
 
 // Back to the text screen however the plot ends, a failure or a restart
 // included.
@@ -26,23 +21,19 @@ class GraphicsScope {
 
 }  // namespace
 
-CurvePoints SystemCurvePoints(model::CaseRecord& working, const model::Tables& tables) {
+CurvePoints CurvePointsOf(const hydraulics::SystemCurve& curve) {
   CurvePoints points{};
-  hydraulics::FlowConversion(working);
-  const double design_flow = working.VolumetricFlow;  // ft3/s
-  double flow = 0;                                    // user's units
-  for (int k = 1; k <= kSystemCurvePointCount; ++k) {
-    // Each point takes its own multiple of the design flow: the gas
-    // overload branch may have rewritten VolumetricFlow at the last one.
-    working.VolumetricFlow = k * kFlowStep * design_flow;
-    hydraulics::FlowGeometry(working);
-    hydraulics::FrictionFactorStep(working);
-    hydraulics::PressureDropStep(working, tables);
-    flow += kFlowStep * working.FlowRate;
-    points[1][k] = flow;
-    points[2][k] = working.FrictionHead;
+  int k = 1;
+  for (const hydraulics::SystemCurvePoint& point : curve) {
+    points[1][k] = point.flow;
+    points[2][k] = point.friction_head;
+    ++k;
   }
   return points;
+}
+
+CurvePoints SystemCurvePoints(model::CaseRecord& working, const model::Tables& tables) {
+  return CurvePointsOf(hydraulics::SystemCurveOf(working, tables));
 }
 
 CurveTitles SystemCurveTitles(const model::CaseRecord& record) {

@@ -2,6 +2,7 @@
 // The system curve: friction head of the line at six flows from 25 % to
 // 150 % of the design flow, everything else held, plotted as "Head vs Flow".
 
+#include "hydraulics/system_curve.h"
 #include "model/case_record.h"
 #include "model/tables.h"
 #include "platform/console/console.h"
@@ -9,13 +10,15 @@
 
 namespace zelvo::results {
 
-inline constexpr int kSystemCurvePointCount = 6;
+inline constexpr int kSystemCurvePointCount = hydraulics::kSystemCurvePointCount;
 
-// Runs the flow-dependent steps on `working` for flows k x 25 % of the
-// design flow, k = 1 to 6, and returns series 1 (flow in the units of
-// FlowRate) and series 2 (friction head, ft). `working` ends holding the
-// sixth point.
+// The system curve of `working` (which ends holding the sixth point) as the
+// plot takes it: series 1 the flow in the units of FlowRate, series 2 the
+// friction head in ft.
 CurvePoints SystemCurvePoints(model::CaseRecord& working, const model::Tables& tables);
+
+// A computed curve as the plot takes it.
+CurvePoints CurvePointsOf(const hydraulics::SystemCurve& curve);
 
 // The five texts of the plot for this case.
 CurveTitles SystemCurveTitles(const model::CaseRecord& record);

@@ -1,6 +1,6 @@
 #include "screens/fluid_window.h"
 
-#include "platform/text/number_text.h"
+#include "entry/typed_numbers.h"
 #include "screens/message_window.h"
 #include "screens/piping_and_fluid_help.h"
 #include "screens/shown_values.h"
@@ -37,7 +37,7 @@ constexpr ShownValue kCurrentValues[] = {
 constexpr double kLowestSsu = 51;  // the SSU conversion starts above 50
 
 void ReadViscosity(platform::Console&, CaseRecord& record) {
-  record.Viscosity = platform::TextToNumber(record.ViscosityEntry);
+  entry::ReadViscosityEntry(record);
 }
 
 void CheckSsuViscosity(platform::Console& console, CaseRecord& record) {
@@ -87,15 +87,6 @@ void OpenFluidWindows(platform::Console& console, const CaseRecord& record) {
 
 std::span<const EntryField> FluidFields() {
   return kFields;
-}
-
-void ApplySsuViscosityFloor(CaseRecord& record) {
-  if (record.ViscosityUnits == "3" && record.Viscosity <= 50) record.Viscosity = kLowestSsu;
-}
-
-void ReadGravityAndDensity(CaseRecord& record) {
-  record.SpecificGravity = platform::TextToNumber(record.SpecificGravityEntry);
-  record.Density = platform::TextToNumber(record.DensityEntry);
 }
 
 }  // namespace zelvo::screens

@@ -20,10 +20,4 @@ void OpenFluidWindows(platform::Console& console, const model::CaseRecord& recor
 // shows the SSU message.
 std::span<const EntryField> FluidFields();
 
-// When the screen ends: an SSU viscosity of 50 or less is taken as 51.
-void ApplySsuViscosityFloor(model::CaseRecord& record);
-
-// When the screen ends: specific gravity and density from their texts.
-void ReadGravityAndDensity(model::CaseRecord& record);
-
 }  // namespace zelvo::screens

@@ -1,10 +1,7 @@
 #include "screens/manual_pipe_definition.h"
 
-#include <optional>
-#include <string>
-
+#include "entry/typed_numbers.h"
 #include "hydraulics/manual_pipe_definition.h"
-#include "platform/text/number_text.h"
 #include "screens/entry_field.h"
 #include "screens/message_window.h"
 #include "screens/window_looks.h"
@@ -28,12 +25,6 @@ constexpr EntryField kFields[] = {
     TextField(9, &CaseRecord::WallThicknessEntry),
 };
 
-// An empty text is a dimension not given; any other counts, "0" included.
-std::optional<double> Dimension(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  return platform::TextToNumber(text);
-}
-
 }  // namespace
 
 LookupOutcome ManualPipeDefinition(platform::Console& console, CaseRecord& record) {
@@ -54,9 +45,10 @@ LookupOutcome ManualPipeDefinition(platform::Console& console, CaseRecord& recor
   console.WindowPrint(4, 2, "Pipe Wall Thickness [in]");
   RunFieldLoop(console, record, kFields, false);
 
-  const hydraulics::ManualPipeResult result = hydraulics::DefineManualPipe(
-      record, Dimension(record.OutsideDiameterEntry), Dimension(record.InsideDiameterEntry),
-      Dimension(record.WallThicknessEntry));
+  const hydraulics::ManualPipeResult result =
+      hydraulics::DefineManualPipe(record, entry::ManualPipeDimension(record.OutsideDiameterEntry),
+                                   entry::ManualPipeDimension(record.InsideDiameterEntry),
+                                   entry::ManualPipeDimension(record.WallThicknessEntry));
   // Shown over the form, so the user sees the texts the reason refers to.
   if (result.outcome == hydraulics::ManualPipeOutcome::Refused) {
     ShowRefusedInputMessage(console, result.refusal);

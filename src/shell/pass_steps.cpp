@@ -1,5 +1,6 @@
 #include "shell/pass_steps.h"
 
+#include "casefile/case_file_writer.h"
 #include "hydraulics/calculation_chain.h"
 #include "errors/program_error.h"
 #include "report/print_report.h"
@@ -45,6 +46,8 @@ PassSteps DefaultPassSteps(platform::Console& console, platform::PrinterPort& pr
   };
   steps.load_tables = [&state] { model::LoadTables(state.tables); };
   steps.print_report = [&console, &printer, &state] {
+    // The case beside its report files, to open again or compute in a batch.
+    printer.AttachFile("toml", casefile::CaseFileText(state.record));
     report::PrintReport(console, printer, state.record);
   };
   return steps;

@@ -35,6 +35,10 @@ void Program::StartUp() {
   // Every piece of program state back to its initial value, the text
   // screen in light grey on blue with the cursor home.
   state_ = ProgramState{};
+  if (starting_case_) {
+    state_.record = std::move(*starting_case_);
+    starting_case_.reset();
+  }
   console_.Reset();
   console_.SetColours(7, 1, 1);
   console_.Locate(1, 1);

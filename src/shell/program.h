@@ -3,6 +3,7 @@
 // without end, until the user quits.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/case_record.h"
@@ -47,6 +48,10 @@ class Program {
   // Counts restarts (for soak tests and diagnostics).
   int restarts() const { return restarts_; }
 
+  // The case the first start-up puts in the record (a case file named on
+  // the command line); a restart starts empty, as always.
+  void SetStartingCase(model::CaseRecord record) { starting_case_ = std::move(record); }
+
   // Replaces the steps of a pass (tests); the default ones are the real
   // screens and calculations.
   void SetPassSteps(PassSteps steps) { steps_ = std::move(steps); }
@@ -60,6 +65,7 @@ class Program {
   ProgramState state_;
   PassSteps steps_;
   int restarts_ = 0;
+  std::optional<model::CaseRecord> starting_case_;
 };
 
 }  // namespace zelvo::shell

@@ -89,7 +89,7 @@ for ending in quit TERM HUP; do
   tmux_wait_text 5 16 " Project Information "
   if [[ "$ending" == quit ]]; then quit; else end_by "$ending"; fi
   stderr_is "zelvo: wrote zelvo-report-001.prn" "zelvo: wrote zelvo-report-001.txt" \
-    "zelvo: wrote zelvo-report-001.pdf"
+    "zelvo: wrote zelvo-report-001.toml" "zelvo: wrote zelvo-report-001.pdf"
   cd "$work"
 done
 
@@ -107,6 +107,7 @@ tmux_wait_text 7 20 "ACME"
 quit
 stderr_is "zelvo: wrote zelvo-report-001.prn (incomplete)" \
   "zelvo: wrote zelvo-report-001.txt (incomplete)" \
+  "zelvo: wrote zelvo-report-001.toml (incomplete)" \
   "zelvo: printer error 27: zelvo-report-001.prn: File too large (2 times)"
 cd "$work"
 

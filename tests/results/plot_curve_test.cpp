@@ -143,3 +143,26 @@ TEST_F(PlotCurveTest, AllZeroPointsAndTooManyPoints) {
 
 }  // namespace
 }  // namespace zelvo::results
+
+namespace zelvo::results {
+namespace {
+
+// A picture of the plot is drawn on a screen of its own, pixel for pixel as
+// the F6 plot on the console's, even after an earlier plot there.
+TEST_F(PlotCurveTest, DrawnOnAScreenOfItsOwnAsOnTheConsole) {
+  Plot(Points({9, 1, 0.5}), 3, {"", "OTHER", "", "", "", ""});
+  const CurvePoints points = Points({0.1, 0.4, 0.9, 1.6, 2.5, 3.6});
+  const GraphicsScreen& on_console = Plot(points, 6);
+  GraphicsScreen own;
+  DrawCurve(own, points, 6, true, true, Titles());
+  int differing = 0;
+  for (int y = 0; y < GraphicsScreen::kHeight; ++y) {
+    for (int x = 0; x < GraphicsScreen::kWidth; ++x) {
+      if (own.Pixel(x, y) != on_console.Pixel(x, y)) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace zelvo::results

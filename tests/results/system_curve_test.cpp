@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/graphics/graphics_screen.h"
@@ -11,7 +12,7 @@
 #include "results/graph_handler.h"
 #include "results/show_results.h"
 #include "results_fixture.h"
-#include "support/png_writer.h"
+#include "picture/png_picture.h"
 
 namespace zelvo::results {
 namespace {
@@ -92,7 +93,8 @@ TEST(ShowSystemCurve, FromTheResultsScreenAndBack) {
 
     if (const char* tmp = std::getenv("ZELVO_TEST_TMP")) {
       std::filesystem::create_directories(tmp);
-      zelvo::testing::WritePng(graphics, std::string(tmp) + "/system_curve.png", 2);
+      std::ofstream(std::string(tmp) + "/system_curve.png", std::ios::binary)
+          << picture::PngOfScreen(graphics);
     }
   });
   f.console.SetSoftKeyTrapping(1, true);

@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "platform/printer/printer_port.h"
 #include "errors/program_error.h"
+#include "platform/printer/printer_port.h"
 
 namespace zelvo::testing {
 
@@ -21,6 +22,10 @@ struct PrinterLog {
   int send_fault = 0;             // error type every item raises; 0 while the printer works
   int finish_fault = 0;           // error type finishing raises
   std::function<void()> on_send;  // runs before each item is taken
+  // The last file attached (extension, content) and how many were; only the
+  // last is kept, so a soak does not grow the log.
+  std::pair<std::string, std::string> attached;
+  int attach_count = 0;
 };
 
 class RecordingPrinter : public platform::PrinterDestination {
@@ -37,6 +42,10 @@ class RecordingPrinter : public platform::PrinterDestination {
     if (log_.finish_fault != 0) throw ProgramError(log_.finish_fault, "finish");
   }
   void Abandon() noexcept override { ++log_.abandoned; }
+  void AttachFile(std::string_view extension, std::string content) override {
+    log_.attached = {std::string(extension), std::move(content)};
+    ++log_.attach_count;
+  }
 
  private:
   PrinterLog& log_;

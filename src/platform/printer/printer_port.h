@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/printer/printing_record.h"
@@ -33,6 +34,10 @@ class PrinterDestination {
   virtual void Abandon() noexcept = 0;
   // The files the jobs since the last call created, in order.
   virtual std::vector<std::string> TakeWrittenFiles() { return {}; }
+  // A file to keep beside the next report (for example the case as a case
+  // file, extension "toml"), for a destination that keeps files; the others
+  // have nowhere to put it.
+  virtual void AttachFile(std::string_view /*extension*/, std::string /*content*/) {}
 };
 
 inline constexpr int kPrinterLineWidth = 80;
@@ -61,6 +66,10 @@ class PrinterPort {
   // Finishes the job. A fault in finishing is raised only when no item of
   // this report raised one, so a printer left off shows one error per step.
   void EndReport();
+  // Hands the destination a file to keep beside the next report.
+  void AttachFile(std::string_view extension, std::string content) {
+    destination_->AttachFile(extension, std::move(content));
+  }
 
   // The column the next character goes to.
   int Column() const { return column_; }

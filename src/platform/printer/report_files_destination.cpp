@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "errors/program_error.h"
 #include "platform/printer/printer_page_text.h"
@@ -48,42 +49,84 @@ std::string ReportFilesDestination::PathOf(int number, std::string_view extensio
 
 void ReportFilesDestination::Open() {
   for (int number = next_number_; number <= kLastReportNumber; ++number) {
-    std::string prn_path = PathOf(number, "prn");
-    UniqueFd prn(CreateExclusive(prn_path));
-    if (!prn.valid()) {
-      if (errno == EEXIST) continue;
-      RaisePrinterFault(OpenFaultType(errno), prn_path, errno);
+    // Every file of one number is created before any is written; a name
+    // taken by someone else moves the whole report to the next number.
+    std::vector<std::string> paths = {PathOf(number, "prn"), PathOf(number, "txt")};
+    for (const auto& writer : page_writers_) paths.push_back(PathOf(number, writer->Extension()));
+    for (const auto& attachment : attachments_) {
+      paths.push_back(PathOf(number, attachment.extension));
     }
-    std::string txt_path = PathOf(number, "txt");
-    UniqueFd txt(CreateExclusive(txt_path));
-    if (!txt.valid()) {
-      int failure = errno;
-      // The printer-bytes file is ours and still empty: give its number back.
-      prn.Reset();
-      ::unlink(prn_path.c_str());
+    std::vector<UniqueFd> files;
+    int failure = 0;
+    for (const std::string& path : paths) {
+      UniqueFd file(CreateExclusive(path));
+      if (!file.valid()) {
+        failure = errno;
+        break;
+      }
+      files.push_back(std::move(file));
+    }
+    if (files.size() < paths.size()) {
+      // The files made so far are ours and still empty: give the number back.
+      for (size_t i = 0; i < files.size(); ++i) {
+        files[i].Reset();
+        ::unlink(paths[i].c_str());
+      }
       if (failure == EEXIST) continue;
-      RaisePrinterFault(OpenFaultType(failure), txt_path, failure);
+      RaisePrinterFault(OpenFaultType(failure), paths[files.size()], failure);
     }
-    std::string page_path;
-    if (int failure = ReservePageFiles(number, page_path); failure != 0) {
-      prn.Reset();
-      txt.Reset();
-      ::unlink(prn_path.c_str());
-      ::unlink(txt_path.c_str());
-      if (failure == EEXIST) continue;
-      RaisePrinterFault(OpenFaultType(failure), page_path, failure);
-    }
-    prn_ = std::move(prn);
-    txt_ = std::move(txt);
-    written_.push_back(prn_path);
-    written_.push_back(std::move(txt_path));
-    prn_path_ = std::move(prn_path);
     next_number_ = number + 1;
+    prn_ = std::move(files[0]);
+    txt_ = std::move(files[1]);
+    prn_path_ = paths[0];
+    written_.push_back(paths[0]);
+    written_.push_back(paths[1]);
     sent_.clear();
+    size_t next = 2;
+    for (; next < 2 + page_writers_.size(); ++next) {
+      page_files_.push_back({std::move(files[next]), paths[next]});
+    }
+    WriteAttachments(files, paths, next);
     return;
   }
   RaisePrinterFault(error_type::kPrinterTimeOut,
                     PathOf(kLastReportNumber, "prn") + ": no free report number left");
+}
+
+void ReportFilesDestination::WriteAttachments(std::vector<UniqueFd>& files,
+                                              const std::vector<std::string>& paths,
+                                              size_t first) {
+  std::vector<Attachment> attachments = std::exchange(attachments_, {});
+  std::optional<ProgramError> first_fault;
+  for (size_t i = 0; i < attachments.size(); ++i) {
+    UniqueFd& file = files[first + i];
+    const std::string& path = paths[first + i];
+    int failure = WriteWithin(file.get(), attachments[i].content, kPrinterTimeoutMs);
+    int close_failure = file.Close();
+    if (failure == 0) failure = close_failure;
+    if (failure == 0) {
+      written_.push_back(path);
+      continue;
+    }
+    // Half a file is no file; the report goes on in its own files.
+    ::unlink(path.c_str());
+    try {
+      RaisePrinterFault(WriteFaultType(failure), path, failure);
+    } catch (const ProgramError& fault) {
+      if (!first_fault) first_fault = fault;
+    }
+  }
+  if (first_fault) throw *first_fault;
+}
+
+void ReportFilesDestination::AttachFile(std::string_view extension, std::string content) {
+  for (auto& attachment : attachments_) {
+    if (attachment.extension == extension) {
+      attachment.content = std::move(content);
+      return;
+    }
+  }
+  attachments_.push_back({std::string(extension), std::move(content)});
 }
 
 void ReportFilesDestination::Send(std::string_view bytes) {
@@ -91,29 +134,6 @@ void ReportFilesDestination::Send(std::string_view bytes) {
   int failure = WriteWithin(prn_.get(), bytes, kPrinterTimeoutMs);
   if (failure != 0) RaisePrinterFault(WriteFaultType(failure), prn_path_, failure);
   sent_.append(bytes);
-}
-
-int ReportFilesDestination::ReservePageFiles(int number, std::string& failed_path) {
-  for (const auto& writer : page_writers_) {
-    std::string path = PathOf(number, writer->Extension());
-    UniqueFd file(CreateExclusive(path));
-    if (!file.valid()) {
-      int failure = errno;
-      RemovePageFiles();
-      failed_path = std::move(path);
-      return failure;
-    }
-    page_files_.push_back({std::move(file), std::move(path)});
-  }
-  return 0;
-}
-
-void ReportFilesDestination::RemovePageFiles() noexcept {
-  for (auto& file : page_files_) {
-    file.fd.Reset();
-    ::unlink(file.path.c_str());
-  }
-  page_files_.clear();
 }
 
 std::optional<ProgramError> ReportFilesDestination::WritePageFiles(

@@ -1,9 +1,10 @@
 #pragma once
 // The printer when none is configured: each report becomes two new files,
 // zelvo-report-001.prn with the exact printer bytes and beside it
-// zelvo-report-001.txt with the page as UTF-8 text, and one more for each
-// page writer given (zelvo-report-001.pdf). Files are created exclusively:
-// an existing name is skipped, never overwritten.
+// zelvo-report-001.txt with the page as UTF-8 text, one more for each page
+// writer given (zelvo-report-001.pdf) and one for each file attached to the
+// report (zelvo-report-001.toml). Files are created exclusively: an existing
+// name is skipped, never overwritten.
 
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ class ReportFilesDestination : public PrinterDestination {
   void Finish() override;
   void Abandon() noexcept override;
   std::vector<std::string> TakeWrittenFiles() override;
+  // Replaces an attachment of the same extension not yet written.
+  void AttachFile(std::string_view extension, std::string content) override;
 
   // The printer-bytes file of the open or the last report; empty before.
   const std::string& ReportPath() const { return prn_path_; }
@@ -42,13 +45,13 @@ class ReportFilesDestination : public PrinterDestination {
   std::string PathOf(int number, std::string_view extension) const;
   // Closes both files; the errno of the first failure, 0 when all went well.
   int CloseFiles(const std::vector<PrintedSheet>& sheets);
-  // Reserves the page writers' names for report `number`: the errno of a
-  // name that could not be created (nothing then reserved), 0 when all were.
-  int ReservePageFiles(int number, std::string& failed_path);
+  // Writes and closes the attached files just created; one that fails is
+  // removed. Raises the first fault once all were tried.
+  void WriteAttachments(std::vector<UniqueFd>& files, const std::vector<std::string>& paths,
+                        size_t first);
   // Writes and closes each page file; one that fails is removed. Gives the
   // first fault.
   std::optional<ProgramError> WritePageFiles(const std::vector<PrintedSheet>& sheets) noexcept;
-  void RemovePageFiles() noexcept;
 
   std::string folder_;
   ReportPageWriters page_writers_;
@@ -59,6 +62,11 @@ class ReportFilesDestination : public PrinterDestination {
   std::string prn_path_;
   std::string sent_;
   std::vector<std::string> written_;
+  struct Attachment {
+    std::string extension;
+    std::string content;
+  };
+  std::vector<Attachment> attachments_;  // for the next report
 };
 
 }  // namespace zelvo::platform

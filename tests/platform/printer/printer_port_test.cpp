@@ -298,6 +298,39 @@ TEST_F(PrinterDestinations, ReportFilesAreNumberedAndNeverOverwritten) {
   EXPECT_EQ(ReadAll(dir_ / "zelvo-report-004.prn"), kFourStepBytes);
 }
 
+// An attached file goes under the report's own number; a number whose
+// attachment name is taken moves the whole report on, and an attachment is
+// written once, with the report after it was given.
+TEST_F(PrinterDestinations, AttachedFileSharesTheReportNumber) {
+  { std::ofstream(dir_ / "zelvo-report-001.toml") << "keep"; }
+  PrinterPort port(std::make_unique<ReportFilesDestination>(dir_.string()));
+  port.AttachFile("toml", "first case");
+  EXPECT_TRUE(PrintFourSteps(port).empty());
+  EXPECT_TRUE(PrintFourSteps(port).empty());
+  port.AttachFile("toml", "stale");
+  port.AttachFile("toml", "third case");
+  EXPECT_TRUE(PrintFourSteps(port).empty());
+
+  EXPECT_EQ(ReadAll(dir_ / "zelvo-report-001.toml"), "keep");
+  EXPECT_FALSE(fs::exists(dir_ / "zelvo-report-001.prn"));
+  EXPECT_FALSE(fs::exists(dir_ / "zelvo-report-001.txt"));
+  EXPECT_EQ(ReadAll(dir_ / "zelvo-report-002.toml"), "first case");
+  EXPECT_EQ(ReadAll(dir_ / "zelvo-report-002.prn"), kFourStepBytes);
+  EXPECT_EQ(ReadAll(dir_ / "zelvo-report-003.prn"), kFourStepBytes);
+  EXPECT_FALSE(fs::exists(dir_ / "zelvo-report-003.toml"));
+  EXPECT_EQ(ReadAll(dir_ / "zelvo-report-004.toml"), "third case");
+}
+
+// Other destinations have nowhere to keep a file and ignore it.
+TEST_F(PrinterDestinations, DeviceIgnoresAttachedFiles) {
+  fs::path file = dir_ / "printer.out";
+  PrinterPort port(PrinterDestinationFor(file.string()));
+  port.AttachFile("toml", "case");
+  EXPECT_TRUE(PrintFourSteps(port).empty());
+  EXPECT_EQ(ReadAll(file), kFourStepBytes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
 TEST_F(PrinterDestinations, NoReportFileIsLeftWhenNothingWasPrinted) {
   PrinterPort port(std::make_unique<ReportFilesDestination>(dir_.string()));
   port.BeginReport();

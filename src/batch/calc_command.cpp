@@ -1,0 +1,118 @@
+#include "batch/calc_command.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "batch/batch_case.h"
+#include "batch/case_calculation.h"
+#include "batch/new_file.h"
+#include "casefile/case_file_writer.h"
+#include "errors/program_error.h"
+#include "hydraulics/system_curve.h"
+#include "pdf/report_destination.h"
+#include "picture/png_picture.h"
+#include "platform/graphics/graphics_screen.h"
+#include "platform/printer/printer_port.h"
+#include "report/print_report.h"
+#include "results/plot_curve.h"
+#include "results/system_curve.h"
+
+namespace zelvo::batch {
+namespace {
+
+// The F6 plot of the case, as a picture.
+std::string CurvePicture(const model::CaseRecord& record, const hydraulics::SystemCurve& curve) {
+  platform::GraphicsScreen screen;
+  results::DrawCurve(screen, results::CurvePointsOf(curve), hydraulics::kSystemCurvePointCount,
+                     true, true, results::SystemCurveTitles(record));
+  return picture::PngOfScreen(screen);
+}
+
+class CalcRun {
+ public:
+  CalcRun(const CalcOptions& options, std::FILE* out, std::FILE* errors)
+      : options_(options),
+        errors_(errors),
+        output_(MakeResultsOutput(options.format, options.curve, out)) {
+    model::LoadTables(tables_);
+    if (options.report) {
+      // The report files F7 writes when no printer is named, the PDF too.
+      printer_.emplace(pdf::ReportFilesWithPdf());
+    }
+  }
+
+  void Run() {
+    for (const std::string& file : options_.files) {
+      ForEachCase(file, [this](BatchCase& batch_case) { RunCase(batch_case); });
+    }
+    output_->Finish();
+  }
+
+  bool AnyFailed() const { return any_failed_; }
+
+ private:
+  void Fail(const std::string& text) {
+    any_failed_ = true;
+    std::fprintf(errors_, "zelvo: %s\n", text.c_str());
+  }
+
+  void RunCase(const BatchCase& batch_case) {
+    if (batch_case.error) return Fail(casefile::ErrorText(batch_case.file, *batch_case.error));
+    model::CaseRecord record = batch_case.record;
+    if (std::optional<std::string> wrong = CalculateCase(record, tables_)) {
+      return Fail(batch_case.source + ": " + *wrong);
+    }
+    std::optional<hydraulics::SystemCurve> curve;
+    std::optional<std::string> picture_path;
+    try {
+      if (options_.curve || !options_.plot_folder.empty()) {
+        model::CaseRecord working = record;
+        curve = hydraulics::SystemCurveOf(working, tables_);
+      }
+      if (!options_.plot_folder.empty()) {
+        const std::string path = options_.plot_folder + "/" + batch_case.picture_stem + ".png";
+        if (std::optional<std::string> wrong = WriteNewFile(path, CurvePicture(record, *curve))) {
+          return Fail(batch_case.source + ": " + *wrong);
+        }
+        picture_path = path;
+      }
+      if (printer_) {
+        printer_->AttachFile("toml", casefile::CaseFileText(record));
+        report::PrintReportUnattended(*printer_, record);
+      }
+    } catch (const std::exception& error) {
+      if (picture_path) ::unlink(picture_path->c_str());
+      return Fail(batch_case.source + ": " + error.what());
+    }
+    output_->Add(batch_case.source, record, curve ? &*curve : nullptr);
+  }
+
+  const CalcOptions& options_;
+  std::FILE* errors_;
+  std::unique_ptr<ResultsOutput> output_;
+  model::Tables tables_;
+  std::optional<platform::PrinterPort> printer_;
+  bool any_failed_ = false;
+};
+
+}  // namespace
+
+int RunCalc(const CalcOptions& options, std::FILE* out, std::FILE* errors) {
+  if (!options.plot_folder.empty()) {
+    std::error_code failure;
+    std::filesystem::create_directories(options.plot_folder, failure);
+    if (failure) {
+      std::fprintf(errors, "zelvo: cannot create %s: %s\n", options.plot_folder.c_str(),
+                   failure.message().c_str());
+      return 1;
+    }
+  }
+  CalcRun run(options, out, errors);
+  run.Run();
+  return run.AnyFailed() ? 1 : 0;
+}
+
+}  // namespace zelvo::batch

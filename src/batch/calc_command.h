@@ -1,0 +1,27 @@
+#pragma once
+// zelvo calc: the cases of case files and CSV sweeps computed without a
+// terminal, their results printed, and on request their report files and
+// system-curve pictures written.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "batch/results_output.h"
+
+namespace zelvo::batch {
+
+struct CalcOptions {
+  OutputFormat format = OutputFormat::kTable;
+  bool curve = false;       // the six system-curve points with the results
+  bool report = false;      // each case's report files, as F7 writes them
+  std::string plot_folder;  // not empty: each case's curve as a PNG there
+  std::vector<std::string> files;
+};
+
+// Every case of every file, in order. A case that cannot be read or
+// computed is named on `errors` with what is wrong and gives no output and
+// no files; the others go on. 0 when every case went through, 1 otherwise.
+int RunCalc(const CalcOptions& options, std::FILE* out, std::FILE* errors);
+
+}  // namespace zelvo::batch

@@ -1,0 +1,25 @@
+#pragma once
+// The results of a computed case by name, as the JSON and CSV outputs give
+// them: snake_case names with the unit in the name where there is one.
+
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "model/case_record.h"
+
+namespace zelvo::batch {
+
+// Nothing (null, an empty cell), a number, a whole number, a flag or a name.
+using ResultValue = std::variant<std::monostate, double, long long, bool, std::string_view>;
+
+struct ResultField {
+  std::string_view name;
+  ResultValue (*value)(const model::CaseRecord& record);
+};
+
+// In output order, after the case's "source": a few inputs that tell the
+// cases of a sweep apart, then the results.
+std::span<const ResultField> ResultFields();
+
+}  // namespace zelvo::batch

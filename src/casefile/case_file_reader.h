@@ -1,0 +1,39 @@
+#pragma once
+// A case file read into a case record: the inputs of the entry screens as if
+// just typed, every other field as at program start.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "casefile/case_error.h"
+#include "model/case_record.h"
+
+namespace zelvo::casefile {
+
+struct CaseReading {
+  model::CaseRecord record;
+  std::optional<CaseError> error;  // set: the record holds nothing usable
+};
+
+// The text of a TOML case file. Every key must be one of the case keys in
+// its section; a key left out leaves its field empty.
+CaseReading ParseCaseText(std::string_view text);
+
+// Reads and parses the file at `path`.
+CaseReading ReadCaseFile(const std::string& path);
+
+// The whole of a file of at most `largest_bytes`, or what kept it from
+// being read.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t largest_bytes,
+                                         CaseError& error);
+
+// Far beyond any case file; a guard against reading a disk image by mistake.
+inline constexpr std::uintmax_t kLargestCaseFile = 1 << 20;
+
+// The numbers that the typed texts stand for (roughness, viscosity,
+// specific gravity, density), read as the screens read them when left.
+void ReadTypedNumbers(model::CaseRecord& record);
+
+}  // namespace zelvo::casefile

@@ -1,0 +1,102 @@
+#include "casefile/case_file_writer.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "casefile/case_keys.h"
+#include "entry/typed_numbers.h"
+#include "hydraulics/input_defaults.h"
+#include "platform/text/cp437.h"
+
+namespace zelvo::casefile {
+namespace {
+
+constexpr int kValueColumn = 40;  // where the unit comments start
+
+// A TOML basic string of the text's glyphs.
+std::string QuotedText(const std::string& cp437) {
+  std::string quoted = "\"";
+  for (char c : platform::Cp437ToUtf8(cp437)) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned char>(c));
+      quoted += escape;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+// A float as TOML writes it: always with a point or an exponent.
+std::string RealText(double value) {
+  std::string text = ShortestNumberText(value);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
+}
+
+// A viscosity left empty while the record holds one that the defaults
+// would not give: kept from the case before, its field not left since (the
+// other typed texts are read again whenever the screen ends).
+model::CaseRecord WithViscosityAsComputed(const model::CaseRecord& record) {
+  model::CaseRecord as_typed = record;
+  entry::ReadViscosityEntry(as_typed);
+  if (as_typed.Viscosity != 0 || record.Viscosity == 0) return record;
+  hydraulics::ApplyInputDefaults(as_typed);
+  if (as_typed.Viscosity == record.Viscosity) return record;
+  model::CaseRecord written = record;
+  written.ViscosityEntry = ShortestNumberText(record.Viscosity);
+  return written;
+}
+
+std::string ValueText(const model::CaseRecord& record, const CaseKey& key) {
+  switch (key.kind) {
+    case KeyKind::kText:
+    case KeyKind::kDate:
+      return QuotedText(record.*key.text);
+    case KeyKind::kReal:
+      return RealText(record.*key.real);
+    case KeyKind::kInteger:
+      return std::to_string(record.*key.integer);
+    case KeyKind::kChoice:
+      break;
+  }
+  const std::optional<std::string_view> name = ChoiceNameOf(key, record.*key.text);
+  return name ? "\"" + std::string(*name) + "\"" : "";
+}
+
+}  // namespace
+
+std::string ShortestNumberText(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+std::string CaseFileText(const model::CaseRecord& record) {
+  const model::CaseRecord written = WithViscosityAsComputed(record);
+  std::string out =
+      "# ZELVO case: the inputs of the entry screens as typed. A key left out\n"
+      "# leaves its field empty, and the usual defaults apply.\n";
+  std::string_view section;
+  for (const CaseKey& key : CaseKeys()) {
+    const std::string value = ValueText(written, key);
+    if (value.empty()) continue;
+    if (key.section != section) {
+      section = key.section;
+      out += "\n[" + std::string(section) + "]\n";
+    }
+    std::string line = std::string(key.name) + " = " + value;
+    if (!key.comment.empty()) {
+      line.resize(std::max<size_t>(line.size() + 1, kValueColumn - 1), ' ');
+      line += "# " + std::string(key.comment);
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+}  // namespace zelvo::casefile

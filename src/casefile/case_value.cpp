@@ -1,0 +1,193 @@
+#include "casefile/case_value.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "platform/text/cp437.h"
+#include "platform/text/number_text.h"
+
+namespace zelvo::casefile {
+namespace {
+
+using Type = GivenValue::Type;
+
+std::string TypeName(const GivenValue& value) {
+  switch (value.type) {
+    case Type::kString:
+      return "a string";
+    case Type::kInteger:
+      return "an integer";
+    case Type::kFloat:
+      return "a floating-point number";
+    case Type::kOther:
+      break;
+  }
+  return value.text.empty() ? "something else" : value.text;
+}
+
+std::string WrongType(const GivenValue& value, std::string_view wanted) {
+  return "must be " + std::string(wanted) + ", not " + TypeName(value);
+}
+
+// The next character of UTF-8 text, or nothing when the bytes are not UTF-8.
+std::optional<char32_t> NextCharacter(std::string_view text, size_t& at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  int length = lead < 0x80           ? 1
+               : (lead >> 5) == 0x6  ? 2
+               : (lead >> 4) == 0xE  ? 3
+               : (lead >> 3) == 0x1E ? 4
+                                     : 0;
+  if (length == 0 || at + length > text.size()) return std::nullopt;
+  char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
+    character = (character << 6) | (byte(at + i) & 0x3F);
+  }
+  at += length;
+  return character;
+}
+
+// The text in the screens' character set, or what keeps it out.
+std::optional<std::string> ToScreenText(std::string_view utf8, std::string& out) {
+  out.clear();
+  for (size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> character = NextCharacter(utf8, at);
+    if (!character) return "is not UTF-8 text";
+    if (*character < 0x20 || *character == 0x7F) return "holds a control character";
+    const std::optional<std::uint8_t> code = platform::UnicodeToCp437(*character);
+    if (!code) {
+      std::string shown;
+      platform::AppendUtf8(shown, *character);
+      return "holds \"" + shown + "\", which the screens cannot show";
+    }
+    out.push_back(static_cast<char>(*code));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> StoreText(model::CaseRecord& record, const CaseKey& key,
+                                     const GivenValue& value) {
+  if (value.type != Type::kString) return WrongType(value, "a string");
+  std::string text;
+  if (std::optional<std::string> wrong = ToScreenText(value.text, text)) return wrong;
+  if (static_cast<int>(text.size()) > key.width) {
+    return "has " + std::to_string(text.size()) + " characters; the field holds " +
+           std::to_string(key.width);
+  }
+  if (key.kind == KeyKind::kDate && text.find_first_not_of("0123456789-/") != std::string::npos) {
+    return "may hold only digits, \"-\" and \"/\"";
+  }
+  record.*key.text = std::move(text);
+  return std::nullopt;
+}
+
+// The field's mask: width - 3 integer places, the point and two decimals.
+std::string RealMask(const CaseKey& key) {
+  return std::string(key.width - 3, '#') + ".##";
+}
+
+std::optional<std::string> StoreReal(model::CaseRecord& record, const CaseKey& key,
+                                     const GivenValue& value) {
+  double number = 0;
+  if (value.type == Type::kInteger) {
+    number = static_cast<double>(value.integer);
+  } else if (value.type == Type::kFloat) {
+    number = value.real;
+  } else {
+    return WrongType(value, "a number");
+  }
+  if (!std::isfinite(number)) return "is not a finite number";
+  if (number < 0) return "is negative";
+  // Well below the field's largest value a number always fits; near it the
+  // mask's own rounding decides.
+  const double room = std::pow(10.0, key.width - 3);
+  if (number >= room - 1) {
+    const std::string mask = RealMask(key);
+    if (platform::MaskedNumber(number, mask).front() == '%') {
+      return "is too large for its field (" + mask + ")";
+    }
+  }
+  record.*key.real = number;
+  return std::nullopt;
+}
+
+std::optional<std::string> StoreInteger(model::CaseRecord& record, const CaseKey& key,
+                                        const GivenValue& value) {
+  if (value.type != Type::kInteger) return WrongType(value, "a whole number");
+  if (value.integer < 0) return "is negative";
+  std::int64_t largest = 1;
+  for (int i = 0; i < key.width; ++i) largest *= 10;
+  if (value.integer >= largest) {
+    return "has more digits than its field (at most " + std::to_string(largest - 1) + ")";
+  }
+  record.*key.integer = static_cast<std::int16_t>(value.integer);
+  return std::nullopt;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> StoreChoice(model::CaseRecord& record, const CaseKey& key,
+                                       const GivenValue& value) {
+  if (value.type != Type::kString) return WrongType(value, "a string");
+  std::string names;
+  for (const ChoiceName& choice : key.choices) {
+    if (SameLetters(choice.name, value.text)) {
+      record.*key.text = std::string(choice.code);
+      return std::nullopt;
+    }
+    names += (names.empty() ? "\"" : ", \"") + std::string(choice.name) + "\"";
+  }
+  return "\"" + value.text + "\" is not one of " + names;
+}
+
+}  // namespace
+
+std::optional<GivenValue> ValueOfCell(const CaseKey& key, std::string_view cell, std::string* why) {
+  GivenValue value;
+  if (key.kind == KeyKind::kText || key.kind == KeyKind::kDate || key.kind == KeyKind::kChoice) {
+    value.type = Type::kString;
+    value.text = std::string(cell);
+    return value;
+  }
+  const char* begin = cell.data();
+  const char* end = begin + cell.size();
+  if (auto [at, error] = std::from_chars(begin, end, value.integer);
+      error == std::errc() && at == end) {
+    value.type = Type::kInteger;
+    return value;
+  }
+  if (auto [at, error] = std::from_chars(begin, end, value.real, std::chars_format::general);
+      error == std::errc() && at == end) {
+    value.type = Type::kFloat;
+    return value;
+  }
+  *why = "\"" + std::string(cell) + "\" is not a number";
+  return std::nullopt;
+}
+
+std::optional<std::string> StoreValue(model::CaseRecord& record, const CaseKey& key,
+                                      const GivenValue& value) {
+  switch (key.kind) {
+    case KeyKind::kText:
+    case KeyKind::kDate:
+      return StoreText(record, key, value);
+    case KeyKind::kReal:
+      return StoreReal(record, key, value);
+    case KeyKind::kInteger:
+      return StoreInteger(record, key, value);
+    case KeyKind::kChoice:
+      return StoreChoice(record, key, value);
+  }
+  return "has no place in the record";
+}
+
+}  // namespace zelvo::casefile

@@ -1,0 +1,146 @@
+#include "cli/command_line.h"
+
+#include <getopt.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace zelvo::cli {
+namespace {
+
+constexpr int kPlotOption = 'p';
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+CommandLine UsageError(std::string error) {
+  CommandLine command_line;
+  command_line.action = Action::kUsageError;
+  command_line.error = std::move(error);
+  return command_line;
+}
+
+// getopt_long's own messages would name the program by its path; these
+// name it "zelvo" and are printed with the usage.
+std::string OptionError(int result, char* argv[]) {
+  const std::string option = argv[optind - 1];
+  if (result == ':') return "option '" + option + "' needs a value";
+  return "unknown option '" + option + "'";
+}
+
+// Options and operands from argv[first] on, getopt_long permuting them.
+struct Parsed {
+  std::vector<int> options;
+  std::string plot_folder;
+  std::vector<std::string> operands;
+  std::string error;
+};
+
+Parsed ParseFrom(int argc, char* argv[], int first, const char* short_options,
+                 const option* long_options) {
+  Parsed parsed;
+  optind = first;
+  opterr = 0;
+  for (;;) {
+    const int result = getopt_long(argc, argv, short_options, long_options, nullptr);
+    if (result == -1) break;
+    if (result == '?' || result == ':') {
+      parsed.error = OptionError(result, argv);
+      return parsed;
+    }
+    if (result == kPlotOption) parsed.plot_folder = optarg;
+    parsed.options.push_back(result);
+  }
+  for (int i = optind; i < argc; ++i) parsed.operands.emplace_back(argv[i]);
+  return parsed;
+}
+
+CommandLine ParseCalc(int argc, char* argv[]) {
+  static const option kCalcOptions[] = {{"json", no_argument, nullptr, 'j'},
+                                        {"csv", no_argument, nullptr, 'c'},
+                                        {"curve", no_argument, nullptr, 'k'},
+                                        {"report", no_argument, nullptr, 'r'},
+                                        {"plot", required_argument, nullptr, kPlotOption},
+                                        {nullptr, 0, nullptr, 0}};
+  // Long options only; the leading ":" reports a missing value as ':'.
+  Parsed parsed = ParseFrom(argc, argv, 2, ":", kCalcOptions);
+  if (!parsed.error.empty()) return UsageError(parsed.error);
+  CommandLine command_line;
+  command_line.action = Action::kCalc;
+  batch::CalcOptions& calc = command_line.calc;
+  bool json = false, csv = false;
+  for (int option : parsed.options) {
+    json |= option == 'j';
+    csv |= option == 'c';
+    calc.curve |= option == 'k';
+    calc.report |= option == 'r';
+  }
+  if (json && csv) return UsageError("--json and --csv exclude each other");
+  if (parsed.options.end() !=
+          std::find(parsed.options.begin(), parsed.options.end(), kPlotOption) &&
+      parsed.plot_folder.empty()) {
+    return UsageError("--plot needs a folder");
+  }
+  calc.format = json  ? batch::OutputFormat::kJson
+                : csv ? batch::OutputFormat::kCsv
+                      : batch::OutputFormat::kTable;
+  calc.plot_folder = parsed.plot_folder;
+  calc.files = std::move(parsed.operands);
+  if (calc.files.empty()) return UsageError("calc needs at least one case file or CSV file");
+  return command_line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, char* argv[]) {
+  if (argc >= 2 && std::string_view(argv[1]) == "calc") return ParseCalc(argc, argv);
+  static const option kOptions[] = {{"help", no_argument, nullptr, 'h'},
+                                    {"version", no_argument, nullptr, 'V'},
+                                    {nullptr, 0, nullptr, 0}};
+  Parsed parsed = ParseFrom(argc, argv, 1, ":hV", kOptions);
+  if (!parsed.error.empty()) return UsageError(parsed.error);
+  CommandLine command_line;
+  for (int option : parsed.options) {
+    // The first of --help and --version decides.
+    if (command_line.action == Action::kRunProgram) {
+      command_line.action = option == 'h' ? Action::kHelp : Action::kVersion;
+    }
+  }
+  if (command_line.action != Action::kRunProgram) return command_line;
+  if (parsed.operands.size() > 1) return UsageError("stray argument '" + parsed.operands[1] + "'");
+  if (parsed.operands.size() == 1) {
+    if (!EndsWith(parsed.operands[0], ".toml")) {
+      return UsageError("stray argument '" + parsed.operands[0] + "'; a case file ends in .toml");
+    }
+    command_line.case_file = parsed.operands[0];
+  }
+  return command_line;
+}
+
+std::string UsageText() {
+  return "Usage: zelvo [CASE.toml]\n"
+         "       zelvo calc [--json | --csv] [--curve] [--report] [--plot DIR] FILE...\n"
+         "       zelvo --help | --version\n"
+         "\n"
+         "Friction loss and pressure drop of a pipeline, full-screen in the terminal.\n"
+         "CASE.toml starts the program with that case on the entry screens.\n"
+         "\n"
+         "calc computes the cases of case files (.toml) and CSV sweeps (.csv, one\n"
+         "case per row) without a terminal and prints their results:\n"
+         "  --json       as one JSON document\n"
+         "  --csv        as CSV, one header line and one row per case\n"
+         "  --curve      with the six points of the system curve\n"
+         "  --report     writing each case's report files, as F7 does\n"
+         "  --plot DIR   writing each case's system curve as a PNG in DIR\n"
+         "\n"
+         "  -h, --help     show this text\n"
+         "  -V, --version  show the version\n";
+}
+
+std::string VersionText() {
+  return std::string("zelvo ") + ZELVO_VERSION;
+}
+
+}  // namespace zelvo::cli

@@ -1,0 +1,31 @@
+#include "entry/typed_numbers.h"
+
+#include "platform/text/number_text.h"
+
+namespace zelvo::entry {
+namespace {
+
+constexpr double kHighestInvalidSsu = 50;
+constexpr double kLowestSsu = 51;
+
+}  // namespace
+
+void ReadViscosityEntry(model::CaseRecord& record) {
+  record.Viscosity = platform::TextToNumber(record.ViscosityEntry);
+}
+
+void ReadEntriesAtScreenEnd(model::CaseRecord& record) {
+  if (record.ViscosityUnits == "3" && record.Viscosity <= kHighestInvalidSsu) {
+    record.Viscosity = kLowestSsu;
+  }
+  record.AbsoluteRoughness = platform::TextToNumber(record.RoughnessEntry);
+  record.SpecificGravity = platform::TextToNumber(record.SpecificGravityEntry);
+  record.Density = platform::TextToNumber(record.DensityEntry);
+}
+
+std::optional<double> ManualPipeDimension(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return platform::TextToNumber(text);
+}
+
+}  // namespace zelvo::entry

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch/batch_case.h"
+#include "batch/case_calculation.h"
+#include "batch/csv_reader.h"
+#include "hydraulics/calculation_chain.h"
+#include "hydraulics/results_figures.h"
+#include "model/tables.h"
+#include "support/sample_cases.h"
+
+namespace zelvo::batch {
+namespace {
+
+TEST(CsvReader, RecordsCellsAndLines) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::vector<std::string>> want;
+    std::vector<int> lines;
+  };
+  const Case cases[] = {
+      {"plain, LF", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+      {"CR LF, no end", "a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+      {"blank lines skipped", "a\n\n\nb\n", {{"a"}, {"b"}}, {1, 4}},
+      {"empty cells", ",x,\n", {{"", "x", ""}}, {1}},
+      {"quotes, commas, doubled quotes, line ends",
+       "\"A, \"\"B\"\"\",\"two\nlines\"\nnext\n",
+       {{"A, \"B\"", "two\nlines"}, {"next"}},
+       {1, 3}},
+  };
+  for (const Case& c : cases) {
+    CsvReader reader(c.text);
+    CsvRecord record;
+    std::vector<std::vector<std::string>> got;
+    std::vector<int> lines;
+    while (reader.Next(record)) {
+      got.push_back(record.cells);
+      lines.push_back(record.line);
+    }
+    EXPECT_EQ(got, c.want) << c.name;
+    EXPECT_EQ(lines, c.lines) << c.name;
+    EXPECT_FALSE(reader.UnclosedQuote()) << c.name;
+  }
+  CsvReader open_quote("\"never closed\n");
+  CsvRecord record;
+  EXPECT_TRUE(open_quote.Next(record));
+  EXPECT_TRUE(open_quote.UnclosedQuote());
+}
+
+// A batch case is computed by the same steps as a pass: an empty case gives
+// the default case's figures exactly.
+TEST(CalculateCase, EmptyCaseIsTheDefaultCase) {
+  model::Tables tables;
+  model::LoadTables(tables);
+  model::CaseRecord batch_record;
+  ASSERT_FALSE(CalculateCase(batch_record, tables));
+
+  model::CaseRecord screen_record = testing::DefaultWaterCase();
+  screen_record.PipeInsideDiameter = 6.625 - 2 * 0.280;  // as the table lookup computes it
+  hydraulics::RunCalculationChain(screen_record, tables);
+  hydraulics::CompleteResultsFigures(screen_record);
+  EXPECT_EQ(batch_record.FrictionHead, screen_record.FrictionHead);
+  EXPECT_EQ(batch_record.PressureDropPer100Ft, screen_record.PressureDropPer100Ft);
+  EXPECT_EQ(batch_record.HydraulicHorsepower, screen_record.HydraulicHorsepower);
+  EXPECT_EQ(FormulaOf(batch_record), "darcy");
+  EXPECT_FALSE(OutletPressureOf(batch_record));
+}
+
+TEST(CalculateCase, PipesTheTableLacks) {
+  model::Tables tables;
+  model::LoadTables(tables);
+  struct Case {
+    const char* name;
+    const char *outside, *inside, *wall;
+    std::string want_error;  // empty: computed
+    double want_inside_diameter;
+  };
+  const Case cases[] = {
+      {"two dimensions define it", "4.5", "", "0.237", "", 4.026},
+      {"one is not enough", "4.5", "", "",
+       "pipe size 7 in schedule 20 is not in the pipe table; give two of "
+       "pipe.outside_diameter, pipe.inside_diameter and pipe.wall_thickness",
+       0},
+      {"a wall of half the diameter", "4", "", "2", "Pipe inside diameter 0 is not positive", 0},
+  };
+  for (const Case& c : cases) {
+    model::CaseRecord record;
+    record.NominalPipeSize = 7;
+    record.PipeSchedule = 20;
+    record.OutsideDiameterEntry = c.outside;
+    record.InsideDiameterEntry = c.inside;
+    record.WallThicknessEntry = c.wall;
+    const std::optional<std::string> error = CalculateCase(record, tables);
+    EXPECT_EQ(error.value_or(""), c.want_error) << c.name;
+    if (c.want_error.empty()) {
+      EXPECT_EQ(record.PipeInsideDiameter, c.want_inside_diameter) << c.name;
+    }
+  }
+}
+
+// The gas formula and outlet pressure a fresh case ends with.
+TEST(CalculateCase, GasFormulaAndOutletPressure) {
+  model::Tables tables;
+  model::LoadTables(tables);
+  struct Case {
+    const char* name;
+    model::CaseRecord record;
+    const char* formula;
+    bool overloaded;
+  };
+  const Case cases[] = {
+      {"simplified", testing::NaturalGasCase(4, 0.0002, 500), "simplified", false},
+      {"Weymouth", testing::NaturalGasCase(2, 0.003, 800), "weymouth", false},
+      {"overloaded, then simplified", testing::NaturalGasCase(4, 0.0002, 50000), "simplified",
+       true},
+  };
+  for (Case c : cases) {
+    ASSERT_FALSE(CalculateCase(c.record, tables)) << c.name;
+    EXPECT_EQ(FormulaOf(c.record), c.formula) << c.name;
+    EXPECT_EQ(c.record.LineOverloaded, c.overloaded) << c.name;
+    ASSERT_TRUE(OutletPressureOf(c.record)) << c.name;
+    EXPECT_NEAR(*OutletPressureOf(c.record), c.record.InletPressure - c.record.PressureDrop, 1e-9)
+        << c.name;
+  }
+}
+
+// A sweep: one case per row, the header's keys, a bad row named by its line
+// and the other rows going on.
+TEST(ForEachCsvCase, RowsAreCasesAndBadRowsStandAlone) {
+  const std::string text =
+      "pipe.nominal_size,fluid.flow_rate,project.company\n"
+      "2,50,A\n"
+      "3,-1,B\n"
+      "4,,\"C, D\"\n";
+  std::vector<std::string> seen;
+  ForEachCsvCase("sweep.csv", text, [&](BatchCase& c) {
+    seen.push_back(c.source + " " + c.picture_stem + " " +
+                   (c.error ? c.error->message
+                            : std::to_string(c.record.NominalPipeSize) + " " +
+                                  std::to_string(c.record.FlowRate) + " " + c.record.CompanyName));
+  });
+  const std::vector<std::string> want = {
+      "sweep.csv:2 sweep-2 2.000000 50.000000 A",
+      "sweep.csv:3 sweep-3 fluid.flow_rate is negative",
+      "sweep.csv:4 sweep-4 4.000000 0.000000 C, D",
+  };
+  EXPECT_EQ(seen, want);
+}
+
+}  // namespace
+}  // namespace zelvo::batch
