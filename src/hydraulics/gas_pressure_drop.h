@@ -12,7 +12,8 @@ namespace zelvo::hydraulics {
 // Reads EquivalentLength, FrictionFactor, VolumetricFlow, InletTemperature,
 // InletPressure, SpecificGravity, PipeInsideDiameter, Density; writes
 // OutletPressureSimplified or OutletPressureWeymouth (only the one whose
-// formula passes the flow), PressureDrop, FrictionHead and LineOverloaded.
+// formula passes the flow), PressureDrop, FrictionHead, LineOverloaded and
+// WeymouthFormulaUsed.
 //
 // When neither formula passes the flow with a positive outlet pressure, the
 // whole inlet pressure is the drop and the line is calculated once more at
