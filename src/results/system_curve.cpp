@@ -30,7 +30,6 @@ CurvePoints SystemCurvePoints(model::CaseRecord& working, const model::Tables& t
   CurvePoints points{};
   hydraulics::FlowConversion(working);
   const double design_flow = working.VolumetricFlow;  // ft3/s
-  double flow = 0;                                    // user's units
   for (int k = 1; k <= kSystemCurvePointCount; ++k) {
     // Each point takes its own multiple of the design flow: the gas
     // overload branch may have rewritten VolumetricFlow at the last one.
@@ -38,8 +37,9 @@ CurvePoints SystemCurvePoints(model::CaseRecord& working, const model::Tables& t
     hydraulics::FlowGeometry(working);
     hydraulics::FrictionFactorStep(working);
     hydraulics::PressureDropStep(working, tables);
-    flow += kFlowStep * working.FlowRate;
-    points[1][k] = flow;
+    // Each multiple taken whole, not summed step by step: 6.66 GPM ends at
+    // 9.99, not at 9.989999999999998.
+    points[1][k] = (kFlowStep * k) * working.FlowRate;
     points[2][k] = working.FrictionHead;
   }
   return points;
