@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "entry/field_cells.h"
+
 namespace zelvo::entry {
 namespace {
 
@@ -85,10 +87,11 @@ std::int16_t IntegerFromDigits(std::string_view digits) {
 }
 
 void WriteField(platform::Console& console, int row, int column, int width, std::string_view text) {
-  console.Locate(row, column);
-  console.Write(text);
+  const FieldCells cells{row, column, width};
+  cells.Write(console, column, text);
   const int blanks = width - static_cast<int>(text.size());
-  if (blanks > 0) console.Write(std::string(static_cast<size_t>(blanks), ' '));
+  if (blanks > 0)
+    cells.Write(console, column + width - blanks, std::string(static_cast<size_t>(blanks), ' '));
 }
 
 // The common routine of the text, digit, integer and choice fields: edits
@@ -110,8 +113,7 @@ void EditField(platform::Console& console, std::string_view exit_keys, int width
       if (text.empty()) continue;
       text.pop_back();
       --cursor_column;
-      console.Locate(row, cursor_column);
-      console.Write(" ");
+      FieldCells{row, column, width}.Write(console, cursor_column, " ");
       console.Locate(row, cursor_column);
       continue;
     }
@@ -121,8 +123,7 @@ void EditField(platform::Console& console, std::string_view exit_keys, int width
       continue;
     }
     text.push_back(static_cast<char>(code));
-    console.Locate(row, cursor_column);
-    console.Write(std::string_view(&text.back(), 1));
+    FieldCells{row, column, width}.Write(console, cursor_column, std::string_view(&text.back(), 1));
     ++cursor_column;
   }
   SetEntryColours(console);

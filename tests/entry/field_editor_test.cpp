@@ -113,6 +113,8 @@ TEST(EditTextFieldTest, KeysGiveStoredTextLastKeyAndBeeps) {
        "a Left Right Home End PgUp Del F5 b Enter", "AB", "\r", 0},
       {"a digit field ignores letters and the point", 5, 1, "", "1 a . - 2 Enter", "12", "\r", 0},
       {"a full digit field beeps", 2, 1, "", "1 2 3 Enter", "12", "\r", 1},
+      {"a text longer than its field stays in its cells", 4, 0, "ABCDEFG", "Backspace x Enter",
+       "ABCDEF", "\r", 1},
   };
   CheckTextCases(cases, [](FieldScreen& screen, const TextCase& c, std::string& value,
                            std::string& last_key) {

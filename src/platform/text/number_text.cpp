@@ -12,19 +12,19 @@ namespace {
 
 constexpr int kSignificantDigits = 16;
 
-// A finite value taken to 16 significant digits: magnitude
-// d0.d1d2...d15 x 10^exponent. Zero has all digits 0 and exponent 0.
+// A finite value taken to 16 (or `significant`) significant digits:
+// magnitude d0.d1d2...d15 x 10^exponent. Zero has all digits 0 and exponent 0.
 struct Decimal {
   bool negative = false;
   std::string digits;
   int exponent = 0;
 };
 
-Decimal ToDecimal(double value) {
+Decimal ToDecimal(double value, int significant = kSignificantDigits) {
   // to_chars gives the correctly rounded digits and never looks at the locale.
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                              kSignificantDigits - 1);
+                              significant - 1);
   std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
   Decimal decimal;
   if (!text.empty() && text.front() == '-') {
@@ -166,6 +166,25 @@ std::string MaskedNumber(double value, std::string_view mask_text) {
   if (mask.has_point) text += "." + fraction;
   const size_t width = static_cast<size_t>(mask.Width());
   return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+std::string MaskedNumberIn(double value, std::string_view mask, size_t cells) {
+  std::string text = MaskedNumber(value, mask);
+  if (text.size() <= cells || !std::isfinite(value)) return text.substr(0, cells);
+  const size_t point = text.find('.');
+  if (text.find('E') == std::string::npos && point != std::string::npos && point <= cells) {
+    text.resize(cells);
+    if (text.back() == '.') text.pop_back();
+    return text;
+  }
+  for (int significant = kSignificantDigits; significant >= 1; --significant) {
+    const Decimal decimal = ToDecimal(value, significant);
+    std::string shortened = decimal.negative ? "%-" : "%";
+    shortened += ExponentForm(WithoutTrailingZeros(decimal.digits), decimal.exponent);
+    if (shortened.size() <= cells) return shortened;
+  }
+  // Too few cells for any form of the value: say only that it does not fit.
+  return std::string(cells, '%');
 }
 
 double TextToNumber(std::string_view text) {

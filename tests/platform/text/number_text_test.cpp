@@ -114,6 +114,35 @@ TEST(MaskedNumber, WidthRoundingZerosAndOverflow) {
   }
 }
 
+// A masked number kept to a number of cells: what fits is unchanged; an
+// overflow form loses decimals, then takes the exponent form, and never
+// loses a digit before its point.
+TEST(MaskedNumberIn, CutToItsCellsWithoutUnderstatingTheValue) {
+  struct Case {
+    double value;
+    const char* mask;
+    size_t cells;
+    std::string want;
+  };
+  const Case cases[] = {
+      {6.065, "###.##", 6, "  6.07"},
+      {123456.7, "#####.##", 9, "%123456.7"},
+      {5079307899.626789, "#########", 15, "%5079307899.626"},
+      {5079307899.6, "#########", 12, "%5079307899"},
+      {1234567890, "#########", 10, "%1.23E+009"},
+      {1234567890, "#########", 8, "%1E+009"},
+      {2.361527734417598e18, "######.#", 13, "%2.36153E+018"},
+      {9.99999e17, "######.#", 10, "%1E+018"},
+      {-123456.7, "###.#", 9, "%-123456"},
+      {-123456.7, "###.#", 7, "%%%%%%%"},
+      {1e20, "#########", 6, "%%%%%%"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MaskedNumberIn(c.value, c.mask, c.cells), c.want)
+        << "value " << c.value << " mask " << c.mask << " in " << c.cells << " cells";
+  }
+}
+
 struct ReadCase {
   std::string text;
   double want;
