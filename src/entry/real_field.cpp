@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "entry/field_cells.h"
 #include "entry/field_editor.h"
@@ -38,15 +39,24 @@ std::string DecimalCells(const RealDigits& digits) {
   return (digits.decimals + "00").substr(0, 2);
 }
 
-// The whole field drawn from its digits. Integer digits that do not fit its
-// places (999999 in "###.##") show as the mask's overflow form, "%" and the
-// digits, cut to the field.
-std::string FieldText(const RealDigits& digits, int integer_places) {
-  const int spare = integer_places - static_cast<int>(digits.integer.size());
-  const std::string integer = spare >= 0
-                                  ? std::string(static_cast<size_t>(spare), ' ') + digits.integer
-                                  : "%" + digits.integer;
-  return integer + "." + DecimalCells(digits);
+// A value in the field's cells: its masked form, or for a value the mask
+// cannot hold (999999 in "###.##") the overflow form shortened to the field
+// without understating the value, blanks after it.
+std::string ValueCells(double value, std::string_view mask, int width) {
+  std::string text = platform::MaskedNumberIn(value, mask, static_cast<size_t>(width));
+  text.resize(static_cast<size_t>(width), ' ');
+  return text;
+}
+
+// The whole field drawn from its digits: integer digits right-aligned
+// against the point, or, while they are too many for the field, the value
+// they form as ValueCells shows it.
+std::string FieldText(const RealDigits& digits, std::string_view mask, int width) {
+  const int spare = width - 3 - static_cast<int>(digits.integer.size());
+  if (spare < 0) {
+    return ValueCells(platform::TextToNumber(digits.integer + "." + digits.decimals), mask, width);
+  }
+  return std::string(static_cast<size_t>(spare), ' ') + digits.integer + "." + DecimalCells(digits);
 }
 
 }  // namespace
@@ -73,10 +83,7 @@ void EditRealField(platform::Console& console, std::string_view exit_keys, int w
     cells.Write(console, point, ".00");
     cells.Write(console, column, std::string(static_cast<size_t>(integer_places), ' '));
   } else {
-    // Blanks first, so an overflow form shorter than the field ("%1000" in
-    // "###.##") leaves no stale cell.
-    cells.Write(console, column, blank_field);
-    cells.Write(console, column, platform::MaskedNumber(value, mask));
+    cells.Write(console, column, ValueCells(value, mask, width));
   }
   console.Locate(row, point);
   // Set while the field shows the overflow form instead of the point and the
@@ -144,7 +151,7 @@ void EditRealField(platform::Console& console, std::string_view exit_keys, int w
     const int cursor = console.CursorColumn();
     const bool overflowing = static_cast<int>(digits.integer.size()) > integer_places;
     if (overflowing || overflow_shown) {
-      cells.Write(console, column, FieldText(digits, integer_places));
+      cells.Write(console, column, FieldText(digits, mask, width));
     } else {
       cells.Write(console, point + 1, DecimalCells(digits));
     }
@@ -154,8 +161,7 @@ void EditRealField(platform::Console& console, std::string_view exit_keys, int w
 
   if (modified) value = platform::TextToNumber(digits.integer + "." + digits.decimals);
   SetEntryColours(console);
-  cells.Write(console, column, blank_field);
-  if (value != 0) cells.Write(console, column, platform::MaskedNumber(value, mask));
+  cells.Write(console, column, value != 0 ? ValueCells(value, mask, width) : blank_field);
 }
 
 }  // namespace zelvo::entry

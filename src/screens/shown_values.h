@@ -24,8 +24,9 @@ struct ShownValue {
 };
 
 // Writes each value at its screen position in the current colours, kept to
-// its cells: a value too wide for them loses its sign blank first, then what
-// still does not fit.
+// its cells: a plain number too wide for them loses its sign blank first,
+// then what still does not fit; a masked one is shortened as MaskedNumberIn
+// does.
 void WriteShownValues(platform::Console& console, const model::CaseRecord& record,
                       std::span<const ShownValue> values);
 

@@ -82,7 +82,7 @@ TEST(WholePass, ASizeTooWideForItsFieldStaysInItsCells) {
   const std::string label = "\xBA Nom. Pipe Size [in]   ";
   const std::string after_field = "    \xB3";
   const std::string row_below = "\xBA Pipe Schedule         40        \xB3";
-  const char* fields[] = {"%99999", "%99999", "%9999.", "999.00"};
+  const char* fields[] = {"%%%%%%", "%99999", "%9999 ", "999.00"};
   for (int backspaces = 0; backspaces <= 3; ++backspaces) {
     SCOPED_TRACE(::testing::Message() << backspaces << " Backspaces");
     ProgramFixture f;
