@@ -87,11 +87,9 @@ std::int16_t IntegerFromDigits(std::string_view digits) {
 }
 
 void WriteField(platform::Console& console, int row, int column, int width, std::string_view text) {
-  const FieldCells cells{row, column, width};
-  cells.Write(console, column, text);
-  const int blanks = width - static_cast<int>(text.size());
-  if (blanks > 0)
-    cells.Write(console, column + width - blanks, std::string(static_cast<size_t>(blanks), ' '));
+  std::string shown(text);
+  if (static_cast<int>(shown.size()) < width) shown.resize(static_cast<size_t>(width), ' ');
+  FieldCells{row, column, width}.Write(console, column, shown);
 }
 
 // The common routine of the text, digit, integer and choice fields: edits

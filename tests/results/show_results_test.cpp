@@ -300,7 +300,8 @@ TEST(ShowResults, WeymouthResultIsNotedOnTheLastRow) {
   }
 }
 
-TEST(ShowResults, WeymouthFigures) {
+// The 2 in line at 800 SCFM: Weymouth outlet 55.182798 psia, 44.8 psi lost.
+TEST(ShowResults, WeymouthLineAt800ScfmShowsItsDrop) {
   ResultsFixture f;
   model::CaseRecord record = zelvo::testing::NaturalGasCase(2, 0.003, 800);
   record.Density = 0;
