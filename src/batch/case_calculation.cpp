@@ -12,6 +12,13 @@
 namespace zelvo::batch {
 namespace {
 
+// A line that overloads again at its limit flow loses its whole inlet
+// pressure at the Weymouth limit flow: no formula gave an outlet pressure.
+bool LostWholeInletPressure(const model::CaseRecord& record) {
+  return record.LineOverloaded && !record.WeymouthFormulaUsed &&
+         record.PressureDrop == record.InletPressure;
+}
+
 std::optional<std::string> DefinePipe(model::CaseRecord& record, const model::Tables& tables) {
   const double nominal_size = record.NominalPipeSize == 0 ? 6 : record.NominalPipeSize;
   if (hydraulics::LookUpPipeInTable(record, tables) == hydraulics::PipeTableOutcome::Found) {
@@ -52,13 +59,15 @@ std::optional<std::string> CalculateCase(model::CaseRecord& record, const model:
 
 std::string_view FormulaOf(const model::CaseRecord& record) {
   if (record.FluidType == "1") return "darcy";
-  return record.OutletPressureSimplified != 0 ? "simplified" : "weymouth";
+  if (record.WeymouthFormulaUsed || LostWholeInletPressure(record)) return "weymouth";
+  return "simplified";
 }
 
 std::optional<double> OutletPressureOf(const model::CaseRecord& record) {
   if (record.FluidType == "1") return std::nullopt;
-  return record.OutletPressureSimplified != 0 ? record.OutletPressureSimplified
-                                              : record.OutletPressureWeymouth;
+  if (LostWholeInletPressure(record)) return 0.0;
+  return record.WeymouthFormulaUsed ? record.OutletPressureWeymouth
+                                    : record.OutletPressureSimplified;
 }
 
 }  // namespace zelvo::batch

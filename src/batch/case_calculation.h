@@ -19,8 +19,8 @@ namespace zelvo::batch {
 std::optional<std::string> CalculateCase(model::CaseRecord& record, const model::Tables& tables);
 
 // "darcy" for a liquid; for a gas "simplified" or "weymouth", the formula
-// whose outlet pressure the record holds (only meaningful on a record
-// computed once from a fresh case, as CalculateCase does).
+// that gave the result (Weymouth's limit flow for a line that loses its
+// whole inlet pressure).
 std::string_view FormulaOf(const model::CaseRecord& record);
 
 // The gas outlet pressure of that formula, psia; nothing for a liquid.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "entry/field_cells.h"
 #include "platform/console/key.h"
 
 namespace zelvo::entry {
@@ -96,10 +97,9 @@ std::int16_t IntegerFromDigits(std::string_view digits) {
 }
 
 void WriteField(platform::Console& console, int row, int column, int width, std::string_view text) {
-  console.Locate(row, column);
-  console.Write(text);
-  const int blanks = width - static_cast<int>(text.size());
-  if (blanks > 0) console.Write(std::string(static_cast<size_t>(blanks), ' '));
+  std::string shown(text);
+  if (static_cast<int>(shown.size()) < width) shown.resize(static_cast<size_t>(width), ' ');
+  FieldCells{row, column, width}.Write(console, column, shown);
 }
 
 // The common routine of the text, digit, integer and choice fields: edits
@@ -122,8 +122,7 @@ ExitKey EditField(platform::Console& console, ExitKeySet exit_keys, int width, i
       if (text.empty()) continue;
       text.pop_back();
       --cursor_column;
-      console.Locate(row, cursor_column);
-      console.Write(" ");
+      FieldCells{row, column, width}.Write(console, cursor_column, " ");
       console.Locate(row, cursor_column);
       continue;
     }
@@ -133,8 +132,7 @@ ExitKey EditField(platform::Console& console, ExitKeySet exit_keys, int width, i
       continue;
     }
     text.push_back(static_cast<char>(code));
-    console.Locate(row, cursor_column);
-    console.Write(std::string_view(&text.back(), 1));
+    FieldCells{row, column, width}.Write(console, cursor_column, std::string_view(&text.back(), 1));
     ++cursor_column;
   }
   SetEntryColours(console);

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
+#include "entry/field_cells.h"
 #include "entry/field_editor.h"
 #include "platform/console/key.h"
 #include "platform/text/number_text.h"
@@ -32,9 +34,30 @@ RealDigits SplitValue(double value) {
   return {text.substr(0, point), text.substr(point + 1, 2)};
 }
 
-void WriteAt(platform::Console& console, int row, int column, std::string_view text) {
-  console.Locate(row, column);
-  console.Write(text);
+// The two decimal cells as Enter would store them: the typed or kept
+// decimals, zeros for the rest.
+std::string DecimalCells(const RealDigits& digits) {
+  return (digits.decimals + "00").substr(0, 2);
+}
+
+// A value in the field's cells: its masked form, or for a value the mask
+// cannot hold (999999 in "###.##") the overflow form shortened to the field
+// without understating the value, blanks after it.
+std::string ValueCells(double value, std::string_view mask, int width) {
+  std::string text = platform::MaskedNumberIn(value, mask, static_cast<size_t>(width));
+  text.resize(static_cast<size_t>(width), ' ');
+  return text;
+}
+
+// The whole field drawn from its digits: integer digits right-aligned
+// against the point, or, while they are too many for the field, the value
+// they form as ValueCells shows it.
+std::string FieldText(const RealDigits& digits, std::string_view mask, int width) {
+  const int spare = width - 3 - static_cast<int>(digits.integer.size());
+  if (spare < 0) {
+    return ValueCells(platform::TextToNumber(digits.integer + "." + digits.decimals), mask, width);
+  }
+  return std::string(static_cast<size_t>(spare), ' ') + digits.integer + "." + DecimalCells(digits);
 }
 
 }  // namespace
@@ -50,18 +73,23 @@ ExitKey EditRealField(platform::Console& console, ExitKeySet exit_keys, int widt
   decimal_point_column = column + width - 3;
   const int point = decimal_point_column;
   const int last_decimal = point + 2;
+  const FieldCells cells{row, column, width};
+  const std::string blank_field(static_cast<size_t>(width), ' ');
 
   RealDigits digits = SplitValue(value);
   bool modified = false;
 
   SetFieldHighlightColours(console);
   if (value == 0) {
-    WriteAt(console, row, point, ".00");
-    WriteAt(console, row, column, std::string(static_cast<size_t>(integer_places), ' '));
+    cells.Write(console, point, ".00");
+    cells.Write(console, column, std::string(static_cast<size_t>(integer_places), ' '));
   } else {
-    WriteAt(console, row, column, platform::MaskedNumber(value, mask));
+    cells.Write(console, column, ValueCells(value, mask, width));
   }
   console.Locate(row, point);
+  // Set while the field shows the overflow form instead of the point and the
+  // decimals in their own cells.
+  bool overflow_shown = value != 0 && platform::MaskedNumber(value, mask).front() == '%';
 
   // Integer digits stand right-aligned against the point, so the cursor
   // column is the leftmost digit's cell while they are typed.
@@ -88,52 +116,56 @@ ExitKey EditRealField(platform::Console& console, ExitKeySet exit_keys, int widt
         console.Locate(row, cursor_column);
       } else if (backspace) {
         if (digits.integer.empty()) continue;
-        WriteAt(console, row, cursor_column, " ");
+        cells.Write(console, cursor_column, " ");
         ++cursor_column;
         digits.integer.pop_back();
-        WriteAt(console, row, cursor_column, digits.integer);
+        cells.Write(console, cursor_column, digits.integer);
         console.Locate(row, point);
       } else if (static_cast<int>(digits.integer.size()) < integer_places) {
         digits.integer.push_back(code);
         --cursor_column;
-        WriteAt(console, row, cursor_column, digits.integer);
+        cells.Write(console, cursor_column, digits.integer);
         console.Locate(row, point);
       }
-      continue;
-    }
-    if (backspace) {
-      if (decimals_typed == 0) {
-        console.Locate(row, point);
-        cursor_column = point - static_cast<int>(digits.integer.size());
-        in_decimals = false;
-        continue;
-      }
+    } else if (backspace && decimals_typed == 0) {
+      console.Locate(row, point);
+      cursor_column = point - static_cast<int>(digits.integer.size());
+      in_decimals = false;
+    } else if (backspace) {
       --cursor_column;
       --decimals_typed;
       if (static_cast<int>(digits.decimals.size()) > decimals_typed) {
         digits.decimals.resize(static_cast<size_t>(decimals_typed));
       }
-      WriteAt(console, row, cursor_column, "0");
       console.Locate(row, cursor_column);
-      continue;
+    } else if (decimals_typed < 2) {
+      ++decimals_typed;
+      if (static_cast<int>(digits.decimals.size()) >= decimals_typed) {
+        digits.decimals[static_cast<size_t>(decimals_typed - 1)] = code;
+      } else {
+        digits.decimals.push_back(code);
+      }
+      ++cursor_column;
+      // The second decimal leaves the cursor on its own cell, the field's last.
+      console.Locate(row, std::min(cursor_column, last_decimal));
     }
-    if (decimals_typed == 2) continue;
-    ++decimals_typed;
-    if (static_cast<int>(digits.decimals.size()) >= decimals_typed) {
-      digits.decimals[static_cast<size_t>(decimals_typed - 1)] = code;
+    // The decimal cells show what Enter would store (1.57, ".", a digit and
+    // Backspace shows 1.00, not 1.07); integer digits too many for the field
+    // show its overflow form instead.
+    const int cursor = console.CursorColumn();
+    const bool overflowing = static_cast<int>(digits.integer.size()) > integer_places;
+    if (overflowing || overflow_shown) {
+      cells.Write(console, column, FieldText(digits, mask, width));
     } else {
-      digits.decimals.push_back(code);
+      cells.Write(console, point + 1, DecimalCells(digits));
     }
-    WriteAt(console, row, cursor_column, std::string(1, code));
-    ++cursor_column;
-    // The second decimal leaves the cursor on its own cell, the field's last.
-    console.Locate(row, std::min(cursor_column, last_decimal));
+    console.Locate(row, cursor);
+    overflow_shown = overflowing;
   }
 
   if (modified) value = platform::TextToNumber(digits.integer + "." + digits.decimals);
   SetEntryColours(console);
-  WriteAt(console, row, column, std::string(static_cast<size_t>(width), ' '));
-  if (value != 0) WriteAt(console, row, column, platform::MaskedNumber(value, mask));
+  cells.Write(console, column, value != 0 ? ValueCells(value, mask, width) : blank_field);
   return last_key;
 }
 

@@ -30,8 +30,10 @@ GasLine LineOf(const model::CaseRecord& record) {
 }
 
 // The outlet pressure the simplified or the Weymouth formula gives for the
-// current flow; false when neither passes it with a positive outlet pressure.
+// current flow, and which of them gave it; false when neither passes it with
+// a positive outlet pressure.
 bool OutletPressureAtCurrentFlow(model::CaseRecord& record) {
+  record.WeymouthFormulaUsed = false;
   const GasLine line = LineOf(record);
   const double p1_squared = line.inlet_pressure * line.inlet_pressure;
   // q'h: ft3/h at 14.7 psia and 60 F, from the flow at inlet conditions
@@ -61,6 +63,7 @@ bool OutletPressureAtCurrentFlow(model::CaseRecord& record) {
   if (p1_squared > b) {
     record.OutletPressureWeymouth = checked::SquareRoot(p1_squared - b, kStep);
     record.PressureDrop = line.inlet_pressure - record.OutletPressureWeymouth;
+    record.WeymouthFormulaUsed = true;
     return true;
   }
   return false;

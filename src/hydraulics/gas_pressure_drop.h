@@ -12,7 +12,8 @@ namespace zelvo::hydraulics {
 // Reads EquivalentLength, FrictionFactor, VolumetricFlow, InletTemperature,
 // InletPressure, SpecificGravity, PipeInsideDiameter, Density; writes
 // OutletPressureSimplified or OutletPressureWeymouth (only the one whose
-// formula passes the flow), PressureDrop, FrictionHead and LineOverloaded.
+// formula passes the flow), PressureDrop, FrictionHead, LineOverloaded and
+// WeymouthFormulaUsed.
 //
 // When neither formula passes the flow with a positive outlet pressure, the
 // whole inlet pressure is the drop and the line is calculated once more at
@@ -20,5 +21,11 @@ namespace zelvo::hydraulics {
 // friction factor and equivalent length are rewritten for it). Should that
 // flow overload the line again, the case ends there, at that flow.
 void GasPressureDrop(model::CaseRecord& record, const model::Tables& tables);
+
+// What the results screen and the report say when WeymouthFormulaUsed: the
+// Weymouth friction factor ignores the roughness, so a higher flow can show
+// a lower drop than the simplified formula gives just below it.
+inline constexpr char kWeymouthFormulaNote[] =
+    "Weymouth formula: the simplified formula cannot pass this flow";
 
 }  // namespace zelvo::hydraulics

@@ -6,6 +6,12 @@ namespace {
 constexpr double kWaterDensity = 62.37;  // lb/ft3 at 60 F
 constexpr double kAirDensity = 0.0764;   // lb/ft3 at 60 F and 14.7 psia
 
+// Air at the inlet's flowing conditions, by the ideal gas law from 14.7 psia
+// and 60 F (520 R): the density every gas calculation takes as flowing.
+double AirDensityAtInlet(const model::CaseRecord& record) {
+  return kAirDensity * (record.InletPressure / 14.7) * (520 / (record.InletTemperature + 460));
+}
+
 // Viscosity in cp when none is given, and the pair specific gravity and
 // density relative to the reference fluid.
 void ApplyFluidDefaults(model::CaseRecord& record, double viscosity_cp, double reference_density) {
@@ -34,7 +40,7 @@ void ApplyInputDefaults(model::CaseRecord& record) {
   if (record.InletTemperature == 0) record.InletTemperature = 60;
   if (record.InletPressure <= 0) record.InletPressure = 14.7;
   if (record.FluidType == "1") ApplyFluidDefaults(record, 1, kWaterDensity);
-  if (record.FluidType == "2") ApplyFluidDefaults(record, 0.019, kAirDensity);
+  if (record.FluidType == "2") ApplyFluidDefaults(record, 0.019, AirDensityAtInlet(record));
   if (record.FlowRate == 0) {
     record.FlowRate = 100;
     record.FlowUnits = "1";

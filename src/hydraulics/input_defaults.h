@@ -7,8 +7,10 @@
 namespace zelvo::hydraulics {
 
 // Writes each default into the record, so the screens show it next time.
-// Specific gravity and density: either derives the other (water 62.37,
-// air 0.0764 lb/ft3); with neither given both take the reference fluid's.
+// Specific gravity and density: either derives the other (water 62.37
+// lb/ft3; air 0.0764 lb/ft3 at 14.7 psia and 60 F, brought to the inlet
+// pressure and temperature); with neither given both take the reference
+// fluid's.
 void ApplyInputDefaults(model::CaseRecord& record);
 
 }  // namespace zelvo::hydraulics

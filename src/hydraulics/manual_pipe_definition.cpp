@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hydraulics/input_validation.h"
+#include "hydraulics/pipe_dimension.h"
 
 namespace zelvo::hydraulics {
 namespace {
@@ -34,10 +35,10 @@ ManualPipeResult DefineManualPipe(model::CaseRecord& record, std::optional<doubl
   double od = outside_diameter.value_or(0);
   double id = inside_diameter.value_or(0);
   double wall = wall_thickness.value_or(0);
-  if (od == 0) od = 2 * wall + id;
-  if (id == 0) id = od - 2 * wall;
-  if (wall == 0) wall = (od - id) / 2;
-  od = 2 * wall + id;
+  if (od == 0) od = RoundedPipeDimension(2 * wall + id);
+  if (id == 0) id = RoundedPipeDimension(od - 2 * wall);
+  if (wall == 0) wall = RoundedPipeDimension((od - id) / 2);
+  od = RoundedPipeDimension(2 * wall + id);
 
   // A bore or wall of zero or less has no flow area or no pipe.
   if (auto refusal = NotPositive("Pipe inside diameter", id)) {

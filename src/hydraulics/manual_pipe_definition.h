@@ -23,7 +23,8 @@ struct ManualPipeResult {
 // Each entry is the number its text reads as, or nothing for an empty text
 // (a typed "0" counts as given). A missing or zero dimension is derived from
 // the other two; then the outside diameter is recomputed as ID + 2 W, so
-// with all three given the inside diameter and wall decide. On Defined
+// with all three given the inside diameter and wall decide. Each dimension
+// computed here is rounded to the nearest 0.000001 in. On Defined
 // writes PipeOutsideDiameter, PipeInsideDiameter, PipeWallThickness and
 // NominalPipeSize (the outside diameter rounded to a whole number, an exact
 // half to the even neighbour).

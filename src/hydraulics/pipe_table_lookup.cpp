@@ -1,5 +1,7 @@
 #include "hydraulics/pipe_table_lookup.h"
 
+#include "hydraulics/pipe_dimension.h"
+
 namespace zelvo::hydraulics {
 
 PipeTableOutcome LookUpPipeInTable(model::CaseRecord& record, const model::Tables& tables) {
@@ -14,7 +16,8 @@ PipeTableOutcome LookUpPipeInTable(model::CaseRecord& record, const model::Table
   const auto& pipe = tables.PipeTable[*row];
   record.PipeOutsideDiameter = pipe[model::pipe_column::kOutsideDiameter];
   record.PipeWallThickness = pipe[model::pipe_column::kWallThickness];
-  record.PipeInsideDiameter = record.PipeOutsideDiameter - 2 * record.PipeWallThickness;
+  record.PipeInsideDiameter =
+      RoundedPipeDimension(record.PipeOutsideDiameter - 2 * record.PipeWallThickness);
   return PipeTableOutcome::Found;
 }
 

@@ -14,7 +14,8 @@ enum class PipeTableOutcome {
 
 // A size of 0 becomes 6 in and a schedule of 0 becomes 40. A size outside
 // 0.5 to 24 in is set to 0 and not searched. On a match writes
-// PipeOutsideDiameter, PipeWallThickness and PipeInsideDiameter.
+// PipeOutsideDiameter, PipeWallThickness and PipeInsideDiameter (outside
+// diameter - 2 x wall, to the nearest 0.000001 in).
 PipeTableOutcome LookUpPipeInTable(model::CaseRecord& record, const model::Tables& tables);
 
 }  // namespace zelvo::hydraulics

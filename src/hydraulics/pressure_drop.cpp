@@ -9,6 +9,7 @@ void PressureDropStep(model::CaseRecord& record, const model::Tables& tables) {
   if (record.FluidType == "1") {
     LiquidPressureDrop(record);
     record.LineOverloaded = false;
+    record.WeymouthFormulaUsed = false;
   } else {
     GasPressureDrop(record, tables);
   }

@@ -8,7 +8,8 @@
 namespace zelvo::hydraulics {
 
 // Also sets LineOverloaded: true only when a gas line could not pass the
-// flow and the results describe its limit flow.
+// flow and the results describe its limit flow; and WeymouthFormulaUsed:
+// true only when the Weymouth formula gave a gas line's outlet pressure.
 void PressureDropStep(model::CaseRecord& record, const model::Tables& tables);
 
 }  // namespace zelvo::hydraulics

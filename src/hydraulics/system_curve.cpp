@@ -15,7 +15,6 @@ SystemCurve SystemCurveOf(model::CaseRecord& working, const model::Tables& table
   SystemCurve curve{};
   FlowConversion(working);
   const double design_flow = working.VolumetricFlow;  // ft3/s
-  double flow = 0;                                    // user's units
   for (int k = 1; k <= kSystemCurvePointCount; ++k) {
     // Each point takes its own multiple of the design flow: the gas
     // overload branch may have rewritten VolumetricFlow at the last one.
@@ -23,8 +22,9 @@ SystemCurve SystemCurveOf(model::CaseRecord& working, const model::Tables& table
     FlowGeometry(working);
     FrictionFactorStep(working);
     PressureDropStep(working, tables);
-    flow += kFlowStep * working.FlowRate;
-    curve[k - 1] = {flow, working.FrictionHead};
+    // Each multiple taken whole, not summed step by step: 6.66 GPM ends at
+    // 9.99, not at 9.989999999999998.
+    curve[k - 1] = {(kFlowStep * k) * working.FlowRate, working.FrictionHead};
   }
   return curve;
 }

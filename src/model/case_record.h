@@ -82,6 +82,9 @@ struct CaseRecord {
   // Set when the gas line could not pass the design flow and the results
   // describe the limit flow instead.
   bool LineOverloaded = false;
+  // Set when the simplified gas formula could not pass the flow and the
+  // Weymouth formula gave the outlet pressure.
+  bool WeymouthFormulaUsed = false;
 };
 
 }  // namespace zelvo::model

@@ -6,8 +6,8 @@
 namespace zelvo::model {
 namespace {
 
-// Standard steel pipe: nominal size (in), schedule, outside diameter (in),
-// wall thickness (in). Ordered by size, then schedule.
+// Standard steel pipe (ASME B36.10): nominal size (in), schedule, outside
+// diameter (in), wall thickness (in). Ordered by size, then schedule.
 constexpr double kPipeRows[kPipeRowCount][4] = {
     {0.5, 40, 0.840, 0.109},    // 1
     {0.5, 80, 0.840, 0.147},    // 2
@@ -32,7 +32,7 @@ constexpr double kPipeRows[kPipeRowCount][4] = {
     {2.5, 160, 2.875, 0.375},   // 21
     {3.0, 40, 3.50, 0.216},     // 22
     {3.0, 80, 3.50, 0.300},     // 23
-    {3.0, 160, 3.50, 0.375},    // 24
+    {3.0, 160, 3.50, 0.438},    // 24
     {4.0, 40, 4.50, 0.237},     // 25
     {4.0, 80, 4.50, 0.337},     // 26
     {4.0, 120, 4.50, 0.438},    // 27
@@ -119,7 +119,7 @@ constexpr double kPipeRows[kPipeRowCount][4] = {
     {24.0, 60, 24.00, 0.968},   // 108
     {24.0, 80, 24.00, 1.218},   // 109
     {24.0, 100, 24.00, 1.531},  // 110
-    {24.0, 120, 24.00, 1.612},  // 111
+    {24.0, 120, 24.00, 1.812},  // 111
     {24.0, 140, 24.00, 2.062},  // 112
     {24.0, 160, 24.00, 2.343},  // 113
     {30.0, 10, 30.00, 0.312},   // 114

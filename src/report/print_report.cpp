@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "hydraulics/flow_in_user_units.h"
+#include "hydraulics/gas_pressure_drop.h"
 #include "platform/text/number_text.h"
 #include "platform/text/text_screen.h"
 
@@ -178,7 +179,12 @@ void PrintBody(PrinterPort& printer, const model::CaseRecord& record) {
           {"    Pressure Drop [psi] =       ", MaskedNumber(record.PressureDrop, "#####.##")});
   BarLine(printer,
           {"    Pressure Drop / 100 ELF =   ", Per100Ft(record.PressureDrop, length, "#####.##")});
-  if (record.LineOverloaded) PrintOverloadNote(printer, record);
+  // The overload note says more, so it comes first and alone.
+  if (record.LineOverloaded) {
+    PrintOverloadNote(printer, record);
+  } else if (record.WeymouthFormulaUsed) {
+    BarLine(printer, {"    ", hydraulics::kWeymouthFormulaNote});
+  }
   if (liquid) {
     BarLine(printer, {"    Hydraulic Horsepower =      ",
                       MaskedNumber(record.HydraulicHorsepower, "#####.##")});

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "errors/program_error.h"
 #include "platform/graphics/graphics_screen.h"
 #include "platform/text/number_text.h"
-#include "errors/program_error.h"
 
 namespace zelvo::results {
 namespace {
@@ -21,6 +22,10 @@ constexpr double kWorldSize = 100;
 constexpr double kMarkerRadius = 1;  // world units across
 constexpr char kSquareMarker[] = "BL4 U2 R8 D4 L8 U2";
 constexpr char kTickMask[] = "#.#";
+// Text cells: the titles and legend stand left of the frame (pixel 200 is
+// column 26); each tick value has the 5 cells up to the next one.
+constexpr int kMarginLastColumn = 25;
+constexpr size_t kTickCells = 5;
 
 struct Extent {
   double low = 0;
@@ -54,6 +59,19 @@ void CheckPointCount(int point_count) {
   if (point_count > kMaxCurvePoints) {
     throw ProgramError(error_type::kSubscriptOutOfRange, "more curve points than the table holds");
   }
+}
+
+// Text cut to the cells from `column` to `last_column`, so a long title or
+// an overflowing tick never writes over the plot or its neighbours.
+void PrintInCells(GraphicsScreen& screen, int row, int column, int last_column,
+                  std::string_view text) {
+  const size_t cells = static_cast<size_t>(std::max(last_column - column + 1, 0));
+  screen.PrintText(row, column, text.substr(0, std::min(text.size(), cells)));
+}
+
+void PrintTick(GraphicsScreen& screen, int row, int column, double value) {
+  PrintInCells(screen, row, column, column + static_cast<int>(kTickCells) - 1,
+               MaskedNumber(value, kTickMask));
 }
 
 void PolyLine(GraphicsScreen& screen, const double* x, const double* y, int count) {
@@ -96,8 +114,8 @@ void DrawCurve(GraphicsScreen& screen, const CurvePoints& points, int point_coun
       screen.PlotLine(0, 10 * k, 100, 10 * k);
     }
   }
-  screen.PrintText(2, 1, titles[1]);
-  screen.PrintText(4, 1, titles[2]);
+  PrintInCells(screen, 2, 1, kMarginLastColumn, titles[1]);
+  PrintInCells(screen, 4, 1, kMarginLastColumn, titles[2]);
 
   // Positions are fractions of the range; the low end is not subtracted, so
   // values are drawn from 0.
@@ -124,18 +142,18 @@ void DrawCurve(GraphicsScreen& screen, const CurvePoints& points, int point_coun
   const double x_scale = Normalise(x_range);
   const double y_scale = Normalise(y_range);
   screen.PrintText(8, 1, "Circle:");
-  screen.PrintText(9, 2, titles[4]);
+  PrintInCells(screen, 9, 2, kMarginLastColumn, titles[4]);
   if (has_second) {
     screen.PrintText(11, 1, "Square:");
-    screen.PrintText(12, 2, titles[5]);
+    PrintInCells(screen, 12, 2, kMarginLastColumn, titles[5]);
   }
-  screen.PrintText(14, 1, "(Scale x " + PrintedNumber(y_scale) + ")");
+  PrintInCells(screen, 14, 1, kMarginLastColumn, "(Scale x " + PrintedNumber(y_scale) + ")");
   screen.PrintText(23, 30, titles[3] + "  (Scale x " + PrintedNumber(x_scale) + ")");
   // Column 25 + 5k starts a cell left of the vertical grid line k; row
   // 21 - 2k holds the horizontal grid line k.
   for (int k = 0; k <= 10; ++k) {
-    screen.PrintText(22, 25 + 5 * k, MaskedNumber(x_range * k / 10, kTickMask));
-    screen.PrintText(21 - 2 * k, 20, MaskedNumber(y_range * k / 10, kTickMask));
+    PrintTick(screen, 22, 25 + 5 * k, x_range * k / 10);
+    PrintTick(screen, 21 - 2 * k, 20, y_range * k / 10);
   }
 }
 

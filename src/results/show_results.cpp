@@ -3,9 +3,10 @@
 #include <string_view>
 
 #include "hydraulics/flow_in_user_units.h"
+#include "hydraulics/gas_pressure_drop.h"
 #include "hydraulics/results_figures.h"
-#include "platform/text/number_text.h"
 #include "platform/console/scoped_soft_key.h"
+#include "platform/text/number_text.h"
 #include "results/graph_handler.h"
 #include "results/unit_captions.h"
 
@@ -18,19 +19,33 @@ using platform::TextAttribute;
 
 constexpr int kGraphKey = 6;
 constexpr int kShortNumberWidth = 7;
-constexpr int kOverloadRow = 15;       // the results window's free last row
-constexpr size_t kOverloadWidth = 77;  // from window column 2 to the frame
+constexpr int kNoteRow = 15;       // the results window's free last row
+constexpr size_t kNoteWidth = 77;  // from window column 2 to the frame
 
 // The results window starts on screen row 8, column 1: window row r is
 // screen row r + 8.
 constexpr int kResultsTop = 8;
+// Each row has two halves: the left one ends a blank before the right-hand
+// label at screen column 43, the right one at the window's frame.
+constexpr int kLeftHalfLastColumn = 41;
+constexpr int kRightHalfLastColumn = 79;
+constexpr int kRightHalfColumn = 43;
 
 // A value at a window row and an absolute screen column, in the current
-// colour, then the end of the line.
+// colour, then the end of the line. A value too wide for its mask keeps to
+// its half of the row.
 void Value(platform::Console& console, int window_row, int screen_column, double value,
            std::string_view mask) {
+  const int last = screen_column < kRightHalfColumn ? kLeftHalfLastColumn : kRightHalfLastColumn;
   console.Locate(window_row + kResultsTop, screen_column);
-  console.WriteLine(MaskedNumber(value, mask));
+  console.WriteLine(
+      platform::MaskedNumberIn(value, mask, static_cast<size_t>(last - screen_column + 1)));
+}
+
+// A label with its value on the left half of a row that has a right-hand
+// label too.
+void LeftText(platform::Console& console, int window_row, const std::string& text) {
+  console.WindowPrint(window_row, 2, text.substr(0, kLeftHalfLastColumn - 2));
 }
 
 bool IsLiquid(const model::CaseRecord& record) {
@@ -54,14 +69,13 @@ void ShowHeader(platform::Console& console, const model::CaseRecord& record) {
 }
 
 void ShowPiping(platform::Console& console, const model::CaseRecord& record) {
-  console.WindowPrint(1, 2, "Nominal Pipe Size [in]:  " + PlainNumberText(record.NominalPipeSize));
+  LeftText(console, 1, "Nominal Pipe Size [in]:  " + PlainNumberText(record.NominalPipeSize));
   console.WindowPrint(1, 42, "Straight Pipe [ft]:          ");
   Value(console, 1, 70, record.PipeLength, "#######.#");
-  console.WindowPrint(2, 2, "Pipe Schedule:           " + PlainNumberText(record.PipeSchedule));
+  LeftText(console, 2, "Pipe Schedule:           " + PlainNumberText(record.PipeSchedule));
   console.WindowPrint(2, 42, "Eq. Length Fittings [ft]: ");
   Value(console, 2, 70, record.EquivalentLength - record.PipeLength, "#######.#");
-  console.WindowPrint(3, 2,
-                      "Pipe Inside Diam [in]:   " + PlainNumberText(record.PipeInsideDiameter));
+  LeftText(console, 3, "Pipe Inside Diam [in]:   " + PlainNumberText(record.PipeInsideDiameter));
   console.WindowPrint(3, 42, "Total Equiv. Length [ft]:    ");
   Value(console, 3, 70, record.EquivalentLength, "#######.#");
   console.WindowPrint(4, 2, "Absolute Roughness [FT]  ");
@@ -69,9 +83,9 @@ void ShowPiping(platform::Console& console, const model::CaseRecord& record) {
 }
 
 void ShowFluid(platform::Console& console, const model::CaseRecord& record) {
-  console.WindowPrint(6, 2,
-                      "Flow Rate :          " + PlainNumberText(record.FlowRate) + " " +
-                          FlowUnitsLabel(record.FlowUnits));
+  LeftText(console, 6,
+           "Flow Rate :          " + PlainNumberText(record.FlowRate) + " " +
+               FlowUnitsLabel(record.FlowUnits));
   console.WindowPrint(6, 42, "Reynolds Number : ");
   Value(console, 6, 65, record.ReynoldsNumber, "#########");
   console.WindowPrint(7, 2, "Density [lb/ft^3] :  ");
@@ -145,8 +159,11 @@ void ShowResults(platform::Console& console, model::CaseRecord& record,
   ShowPiping(console, record);
   ShowFluid(console, record);
   ShowLosses(console, record);
+  // The overload note says more, so it takes the row first.
   if (record.LineOverloaded) {
-    console.WindowPrint(kOverloadRow, 2, OverloadNote(record).substr(0, kOverloadWidth));
+    console.WindowPrint(kNoteRow, 2, OverloadNote(record).substr(0, kNoteWidth));
+  } else if (record.WeymouthFormulaUsed) {
+    console.WindowPrint(kNoteRow, 2, hydraulics::kWeymouthFormulaNote);
   }
   console.WaitForKey();
   console.CloseWindow();

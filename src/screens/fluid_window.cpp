@@ -23,15 +23,15 @@ constexpr const char* kDefaults[] = {"1", "60",    "14.7", "1",      "1 {cp}",
 
 // Each value ends on the last column of its field.
 constexpr ShownValue kCurrentValues[] = {
-    {.row = 12, .column = 25, .text = &CaseRecord::FluidType},
-    {.row = 13, .column = 25, .real = &CaseRecord::InletTemperature, .mask = "####.##"},
-    {.row = 14, .column = 25, .real = &CaseRecord::InletPressure, .mask = "####.##"},
-    {.row = 15, .column = 25, .real = &CaseRecord::Viscosity, .mask = "####.###"},
-    {.row = 16, .column = 25, .text = &CaseRecord::ViscosityUnits},
-    {.row = 17, .column = 24, .real = &CaseRecord::SpecificGravity, .mask = "####.##"},
-    {.row = 18, .column = 24, .real = &CaseRecord::Density, .mask = "####.##"},
-    {.row = 19, .column = 25, .real = &CaseRecord::FlowRate, .mask = "######.##"},
-    {.row = 20, .column = 25, .text = &CaseRecord::FlowUnits},
+    {.row = 12, .column = 25, .text = &CaseRecord::FluidType, .width = 1},
+    {.row = 13, .column = 25, .real = &CaseRecord::InletTemperature, .mask = "####.##", .width = 7},
+    {.row = 14, .column = 25, .real = &CaseRecord::InletPressure, .mask = "####.##", .width = 7},
+    {.row = 15, .column = 25, .real = &CaseRecord::Viscosity, .mask = "####.###", .width = 8},
+    {.row = 16, .column = 25, .text = &CaseRecord::ViscosityUnits, .width = 1},
+    {.row = 17, .column = 24, .real = &CaseRecord::SpecificGravity, .mask = "####.##", .width = 7},
+    {.row = 18, .column = 24, .real = &CaseRecord::Density, .mask = "####.##", .width = 7},
+    {.row = 19, .column = 25, .real = &CaseRecord::FlowRate, .mask = "######.##", .width = 9},
+    {.row = 20, .column = 25, .text = &CaseRecord::FlowUnits, .width = 1},
 };
 
 constexpr double kLowestSsu = 51;  // the SSU conversion starts above 50

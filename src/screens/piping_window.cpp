@@ -18,11 +18,15 @@ constexpr const char* kLabels[] = {"Nom. Pipe Size [in]", "Pipe Schedule", "Abso
 constexpr const char* kDefaults[] = {"6", "40", "0.0002", "100"};
 
 constexpr ShownValue kCurrentValues[] = {
-    {.row = 6, .column = 25, .real = &CaseRecord::NominalPipeSize},
+    {.row = 6, .column = 25, .real = &CaseRecord::NominalPipeSize, .width = 6},
     // The sign place falls on column 24, so the digits start in the field.
-    {.row = 7, .column = 24, .integer = &CaseRecord::PipeSchedule},
-    {.row = 8, .column = 25, .real = &CaseRecord::AbsoluteRoughness, .mask = "#.######"},
-    {.row = 9, .column = 25, .real = &CaseRecord::PipeLength},
+    {.row = 7, .column = 24, .integer = &CaseRecord::PipeSchedule, .width = 4},
+    {.row = 8,
+     .column = 25,
+     .real = &CaseRecord::AbsoluteRoughness,
+     .mask = "#.######",
+     .width = 8},
+    {.row = 9, .column = 25, .real = &CaseRecord::PipeLength, .width = 9},
 };
 
 // clang-format off

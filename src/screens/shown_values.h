@@ -19,9 +19,14 @@ struct ShownValue {
   std::int16_t model::CaseRecord::*integer = nullptr;
   std::string model::CaseRecord::*text = nullptr;  // written as stored
   std::string_view mask = {};                      // for `real`; empty: plain number text
+  // The cells from `column` that belong to the value's field.
+  int width = 0;
 };
 
-// Writes each value at its screen position in the current colours.
+// Writes each value at its screen position in the current colours, kept to
+// its cells: a plain number too wide for them loses its sign blank first,
+// then what still does not fit; a masked one is shortened as MaskedNumberIn
+// does.
 void WriteShownValues(platform::Console& console, const model::CaseRecord& record,
                       std::span<const ShownValue> values);
 

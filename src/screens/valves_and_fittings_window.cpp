@@ -47,7 +47,8 @@ constexpr Layout MakeLayout() {
   Layout layout{};
   for (size_t i = 0; i < std::size(kCounts); ++i) {
     // The sign place of the plain number falls just before the field.
-    layout.values[i] = {.row = kCountRows[i], .column = kFieldColumn - 1, .integer = kCounts[i]};
+    layout.values[i] = {
+        .row = kCountRows[i], .column = kFieldColumn - 1, .integer = kCounts[i], .width = 4};
     layout.fields[i] = {.row = kCountRows[i],
                         .column = kFieldColumn,
                         .width = 3,
@@ -57,7 +58,8 @@ constexpr Layout MakeLayout() {
   layout.values[kFieldCount - 1] = {.row = kOtherKRow,
                                     .column = kFieldColumn - 2,
                                     .real = &CaseRecord::OtherFittingK,
-                                    .mask = "###.##"};
+                                    .mask = "###.##",
+                                    .width = 7};
   layout.fields[kFieldCount - 1] = {.row = kOtherKRow,
                                     .column = kFieldColumn,
                                     .width = 5,

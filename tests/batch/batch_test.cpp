@@ -59,7 +59,7 @@ TEST(CalculateCase, EmptyCaseIsTheDefaultCase) {
   ASSERT_FALSE(CalculateCase(batch_record, tables));
 
   model::CaseRecord screen_record = testing::DefaultWaterCase();
-  screen_record.PipeInsideDiameter = 6.625 - 2 * 0.280;  // as the table lookup computes it
+  screen_record.PipeInsideDiameter = 6.065;  // as the table lookup sets it, to the millionth
   hydraulics::RunCalculationChain(screen_record, tables);
   hydraulics::CompleteResultsFigures(screen_record);
   EXPECT_EQ(batch_record.FrictionHead, screen_record.FrictionHead);

@@ -148,6 +148,8 @@ TEST(EditTextFieldTest, KeysGiveStoredTextLastKeyAndBeeps) {
        "1 a . - 2 Enter", "12", ExitKey::kEnter, 0},
       {"a full digit field beeps", 2, TextCharacters::kDigitsOnly, "", "1 2 3 Enter", "12",
        ExitKey::kEnter, 1},
+      {"a text longer than its field stays in its cells", 4, TextCharacters::kAny, "ABCDEFG",
+       "Backspace x Enter", "ABCDEF", ExitKey::kEnter, 1},
   };
   CheckTextCases(cases, [](FieldScreen& screen, const TextCase& c, std::string& value) {
     return EditTextField(screen.console, ExitKeys(), c.width, kColumn, kRow, value, c.characters);

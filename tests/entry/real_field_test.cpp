@@ -60,6 +60,15 @@ TEST(EditRealFieldTest, KeysGiveStoredValueLastKeyAndFinalField) {
       {"hundredths take an integer digit", 6, 0.05, "1 Enter", 1.05, ExitKey::kEnter, "  1.05"},
       {"Backspace without integer digits keeps hundredths", 6, 0.05, "Backspace Enter", 0.05,
        ExitKey::kEnter, "  0.05"},
+      {"Backspace after a new first decimal keeps none", 6, 1.57, ". 3 Backspace Enter", 1,
+       ExitKey::kEnter, "  1.00"},
+      {"a value wider than the field left at once", 6, 999999, "Enter", 999999, ExitKey::kEnter,
+       "%%%%%%"},
+      {"a value wider than the field, Backspace", 6, 999999, "Backspace Enter", 99999,
+       ExitKey::kEnter, "%99999"},
+      {"digits taken until the value fits", 6, 999999, "Backspace Backspace Backspace Enter", 999,
+       ExitKey::kEnter, "999.00"},
+      {"no digit joins a full field", 6, 999999, "5 Enter", 999999, ExitKey::kEnter, "%%%%%%"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,6 +120,23 @@ TEST(EditRealFieldTest, FieldShowsEachStepWithTheCursorInPlace) {
       {"Backspace after one decimal", 6, 1.5, ". 2 Backspace", "  1.00", 1},
       {"Backspace at the first decimal goes back", 6, 1.5, ". Backspace", "  1.50", 0},
       {"hundredths are shown", 6, 0.05, "", "  0.05", 0},
+      // Both decimal cells show what Enter would store.
+      {"Backspace after a new first decimal", 6, 1.57, ". 3 Backspace", "  1.00", 1},
+      {"a new first decimal keeps the second", 6, 1.57, ". 3", "  1.37", 2},
+      {"the point shows the decimals kept", 6, 2.346, ".", "  2.34", 1},
+      {"an integer Backspace shows the decimals kept", 6, 2.346, "Backspace", "   .34", 0},
+      // A value wider than the field shows its overflow form, shortened to
+      // the field without understating it.
+      {"999999 in a width 6 field", 6, 999999, "", "%%%%%%", 0},
+      {"one Backspace still overflows", 6, 999999, "Backspace", "%99999", 0},
+      {"two Backspaces", 6, 999999, "Backspace Backspace", "%9999 ", 0},
+      {"three Backspaces and the value fits", 6, 999999, "Backspace Backspace Backspace", "999.00",
+       0},
+      {"a short overflow form leaves no stale cell", 6, 1000, "", "%1000 ", 0},
+      {"its Backspace brings back the point", 6, 1000, "Backspace", "100.00", 0},
+      {"decimals of an overflowing value stay hidden", 6, 999999, ". 5", "%%%%%%", 2},
+      {"a wide field shortens the overflow form", 9, 12345678.9, "", "%12345678", 0},
+      {"exponent forms keep their exponent", 9, 1e20, "", "%1E+020  ", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "errors/program_error.h"
 #include "hydraulics_fixtures.h"
 
@@ -16,7 +18,7 @@ using fixtures::RunCase;
 TEST(CalculationChainTest, WaterDefaultsThroughTheWholeChain) {
   model::CaseRecord record;
   RunCase(record);
-  EXPECT_EQ(record.PipeInsideDiameter, 6.625 - 2 * 0.280);
+  EXPECT_EQ(record.PipeInsideDiameter, 6.065);
   EXPECT_FIGURE(record.AbsoluteViscosityCp, 1);
   EXPECT_FIGURE(record.KinematicViscosityCst, 1.0009583);
   EXPECT_FIGURE(record.KinematicViscosity, 1.0774215e-05);
@@ -43,6 +45,57 @@ TEST(CalculationChainTest, FittingsLengthenTheLiquidLine) {
   // Friction head grows with the equivalent length at the same friction factor.
   EXPECT_FIGURE(record.FrictionHead, 0.083532388 * 1.3647603);
   EXPECT_FIGURE(record.PressureDrop, 0.036179966 * 1.3647603);
+}
+
+// 3 in schedule 160 has a 0.438 in wall and 24 in schedule 120 a 1.812 in
+// wall (ASME B36.10): 100 ft of water at 60 F.
+TEST(CalculationChainTest, CorrectedPipeWallsGiveTheirDrops) {
+  struct Case {
+    double size;
+    std::int16_t schedule;
+    double gpm;
+    double inside_diameter;
+    double pressure_drop;
+  };
+  const Case cases[] = {
+      {3, 160, 200, 2.624, 8.869828},
+      {24, 120, 20000, 20.376, 1.9724423},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.size << " in schedule " << c.schedule);
+    model::CaseRecord record;
+    record.NominalPipeSize = c.size;
+    record.PipeSchedule = c.schedule;
+    record.FlowRate = c.gpm;
+    RunCase(record);
+    EXPECT_EQ(record.PipeInsideDiameter, c.inside_diameter);
+    EXPECT_FIGURE(record.PressureDrop, c.pressure_drop);
+  }
+}
+
+// A gas without a density takes that of its specific gravity at the inlet's
+// 100 psia, not at 14.7 psia, for the Reynolds number and for a flow in
+// lb/hr alike: the same line at 500 SCFM and at 1375.2 lb/hr.
+TEST(CalculationChainTest, GasDensityDefaultsAtFlowingConditions) {
+  struct Case {
+    const char* name;
+    double flow;
+    const char* units;
+  };
+  const Case cases[] = {{"500 SCFM", 500, "4"}, {"1375.2 lb/hr", 1375.2, "3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model::CaseRecord record = fixtures::GasCase(4, 0.00015, c.flow);
+    record.Density = 0;
+    record.FlowUnits = c.units;
+    RunCase(record);
+    EXPECT_FIGURE(record.Density, 0.31183673);
+    EXPECT_FIGURE(record.VolumetricFlow, 1.225);
+    EXPECT_FIGURE(record.ReynoldsNumber, 196122.31);
+    EXPECT_EQ(record.FrictionFactor, 0.0184765625);
+    EXPECT_FIGURE(record.PressureDrop, 0.35680323);
+    EXPECT_FIGURE(record.FrictionHead, 164.76463);
+  }
 }
 
 // A step that would yield an infinity or NaN stops the chain with the error

@@ -51,6 +51,46 @@ TEST(GasPressureDropTest, WeymouthWhenTheSimplifiedFormulaFails) {
   EXPECT_FIGURE(record.PressureDrop, 44.817202);
 }
 
+// Where the simplified formula cannot pass the flow, Weymouth's own friction
+// factor ignores the roughness, so a higher flow can show a lower drop; the
+// record says which formula gave the result. The gas of the worked cases
+// with its density at the inlet's 100 psia, in 2 in schedule 40.
+TEST(GasPressureDropTest, RecordSaysWhenTheWeymouthFormulaGaveTheResult) {
+  struct Case {
+    double scfm;
+    bool weymouth;
+    double pressure_drop;
+  };
+  const Case cases[] = {
+      {700, false, 84.636927},
+      {720, true, 33.920015},
+      {800, true, 44.817202},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.scfm << " SCFM");
+    model::CaseRecord record = GasCase(2, 0.003, c.scfm);
+    record.Density = 0;
+    RunCase(record);
+    EXPECT_FALSE(record.LineOverloaded);
+    EXPECT_EQ(record.WeymouthFormulaUsed, c.weymouth);
+    EXPECT_FIGURE(record.PressureDrop, c.pressure_drop);
+  }
+  model::CaseRecord record = GasCase(2, 0.003, 800);
+  RunCase(record);
+  EXPECT_FIGURE(record.OutletPressureWeymouth, 55.182798);
+  ASSERT_TRUE(record.WeymouthFormulaUsed);
+  // Cleared by the next calculation, whatever its fluid or branch.
+  record.FlowRate = 100;
+  RunCase(record);
+  EXPECT_FALSE(record.WeymouthFormulaUsed);
+  record.FlowRate = 800;
+  RunCase(record);
+  ASSERT_TRUE(record.WeymouthFormulaUsed);
+  record.FluidType = "1";
+  RunCase(record);
+  EXPECT_FALSE(record.WeymouthFormulaUsed);
+}
+
 // An outlet pressure an earlier case left in OutletPressureSimplified (here
 // 99.5 psia, a drop far below 0.4 P1) must not turn a Weymouth case into an
 // overload.

@@ -79,6 +79,42 @@ TEST(InputDefaultsTest, SpecificGravityAndDensity) {
   }
 }
 
+// The gas reference is air at the inlet: 0.0764 lb/ft3 x P1/14.7 x 520/T,
+// after the pressure and temperature defaults. Liquids keep 62.37.
+TEST(InputDefaultsTest, GasReferenceDensityAtTheInlet) {
+  struct Case {
+    const char* name;
+    std::string fluid;
+    double pressure;
+    double temperature;
+    double specific_gravity;
+    double density;
+    double specific_gravity_after;
+    double density_after;
+  };
+  const Case cases[] = {
+      {"neither, 100 psia", "2", 100, 60, 0, 0, 1, 0.51972789},
+      {"specific gravity only, 100 psia", "2", 100, 60, 0.6, 0, 0.6, 0.31183673},
+      {"density only, 100 psia", "2", 100, 60, 0, 0.31183673, 0.6, 0.31183673},
+      {"specific gravity only, 100 psia and 200 F", "2", 100, 200, 0.6, 0, 0.6, 0.24568955},
+      {"pressure and temperature defaults first", "2", 0, 0, 0.6, 0, 0.6, 0.04584},
+      {"both given are kept", "2", 100, 60, 0.6, 0.04584, 0.6, 0.04584},
+      {"a liquid ignores the inlet", "1", 100, 200, 0.8, 0, 0.8, 49.896},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model::CaseRecord record;
+    record.FluidType = c.fluid;
+    record.InletPressure = c.pressure;
+    record.InletTemperature = c.temperature;
+    record.SpecificGravity = c.specific_gravity;
+    record.Density = c.density;
+    ApplyInputDefaults(record);
+    EXPECT_FIGURE(record.SpecificGravity, c.specific_gravity_after);
+    EXPECT_FIGURE(record.Density, c.density_after);
+  }
+}
+
 TEST(InputDefaultsTest, ViscosityAndFlowUnits) {
   struct Case {
     const char* name;

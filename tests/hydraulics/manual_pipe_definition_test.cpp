@@ -40,6 +40,33 @@ TEST(ManualPipeDefinitionTest, AnyTwoDimensionsDefineThePipe) {
   }
 }
 
+// Each dimension the definition computes is kept to the millionth of an
+// inch; a typed one is stored as typed.
+TEST(ManualPipeDefinitionTest, ComputedDimensionsAreRoundedToTheMillionth) {
+  struct Case {
+    const char* name;
+    std::optional<double> outside, inside, wall;
+    double outside_after, inside_after, wall_after;
+  };
+  const Case cases[] = {
+      {"inside from outside and wall", 1.05, kEmpty, 0.113, 1.05, 0.824, 0.113},
+      {"outside from inside and wall", kEmpty, 0.824, 0.113, 1.05, 0.824, 0.113},
+      {"wall from outside and inside", 1.05, 0.824, kEmpty, 1.05, 0.824, 0.113},
+      {"outside recomputed from all three", 2, 0.824, 0.113, 1.05, 0.824, 0.113},
+      {"below a millionth is rounded away", 1.0000004, kEmpty, 0.1, 1, 0.8, 0.1},
+      {"typed dimensions are kept", kEmpty, 0.1234567, 0.1, 0.323457, 0.1234567, 0.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model::CaseRecord record;
+    const ManualPipeResult result = DefineManualPipe(record, c.outside, c.inside, c.wall);
+    ASSERT_EQ(result.outcome, ManualPipeOutcome::Defined) << result.refusal;
+    EXPECT_EQ(record.PipeOutsideDiameter, c.outside_after);
+    EXPECT_EQ(record.PipeInsideDiameter, c.inside_after);
+    EXPECT_EQ(record.PipeWallThickness, c.wall_after);
+  }
+}
+
 // Neither too few entries nor a refused pipe may touch the case.
 TEST(ManualPipeDefinitionTest, IncompleteOrImpossiblePipesChangeNothing) {
   struct Case {

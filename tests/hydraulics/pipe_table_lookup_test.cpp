@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "hydraulics_fixtures.h"
@@ -36,6 +37,38 @@ TEST(PipeTableLookupTest, FoundPairsWriteTheDimensions) {
     EXPECT_EQ(record.PipeOutsideDiameter, c.outside_diameter);
     EXPECT_EQ(record.PipeWallThickness, c.wall);
     EXPECT_NEAR(record.PipeInsideDiameter, c.inside_diameter, 1e-12);
+  }
+}
+
+// Outside diameter - 2 x wall is kept to the millionth of an inch, so the
+// inside diameter is the table's decimal and nothing after it.
+TEST(PipeTableLookupTest, InsideDiameterIsRoundedToTheMillionth) {
+  struct Case {
+    double size;
+    std::int16_t schedule;
+    double inside_diameter;
+  };
+  const Case cases[] = {
+      {0.75, 40, 0.824}, {0.75, 160, 0.614}, {1, 160, 0.815},
+      {6, 120, 5.501},   {8, 140, 7.001},    {6, 40, 6.065},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.size << " in schedule " << c.schedule);
+    model::CaseRecord record;
+    record.NominalPipeSize = c.size;
+    record.PipeSchedule = c.schedule;
+    ASSERT_EQ(LookUpPipeInTable(record, LoadedTables()), PipeTableOutcome::Found);
+    EXPECT_EQ(record.PipeInsideDiameter, c.inside_diameter);
+  }
+  for (int row = 1; row <= 113; ++row) {
+    const auto& pipe = LoadedTables().PipeTable[row];
+    model::CaseRecord record;
+    record.NominalPipeSize = pipe[model::pipe_column::kNominalSize];
+    record.PipeSchedule = static_cast<std::int16_t>(pipe[model::pipe_column::kSchedule]);
+    ASSERT_EQ(LookUpPipeInTable(record, LoadedTables()), PipeTableOutcome::Found);
+    const double exact =
+        pipe[model::pipe_column::kOutsideDiameter] - 2 * pipe[model::pipe_column::kWallThickness];
+    EXPECT_EQ(record.PipeInsideDiameter, std::round(exact * 1e6) / 1e6) << "row " << row;
   }
 }
 

@@ -337,6 +337,47 @@ TEST(PrintReport, OverloadedGasLineSaysWhichFlowTheResultsAreFor) {
   }
 }
 
+// After "Pressure Drop / 100 ELF" a bar line says when the Weymouth formula
+// gave the result; the overload note takes its place when both hold.
+TEST(PrintReport, WeymouthResultIsNotedAfterThePressureDrop) {
+  struct Case {
+    const char* name;
+    bool overloaded;
+    bool weymouth;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"Weymouth",
+       false,
+       true,
+       {Bar("    Weymouth formula: the simplified formula cannot pass this flow")}},
+      {"overloaded too",
+       true,
+       true,
+       {Bar("    Line overloaded: results are for the limit flow of 2050.6 [SCFM]")}},
+      {"simplified formula", false, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintFixture fixture;
+    auto record = GasCase();
+    record.LineOverloaded = c.overloaded;
+    record.WeymouthFormulaUsed = c.weymouth;
+    record.FlowUnits = "4";
+    record.VolumetricFlow = 2050.6 / 60;
+    record.InletTemperature = 60;
+    record.InletPressure = 14.7;
+    auto got = fixture.Print(record);
+    ASSERT_EQ(got.size(), 2 + 33 + c.want.size() + 1);
+    const size_t after_pressure_drop = 9 + 24;
+    EXPECT_EQ(got[after_pressure_drop - 1].substr(10, 27), "    Pressure Drop / 100 ELF");
+    EXPECT_EQ(std::vector<std::string>(got.begin() + after_pressure_drop,
+                                       got.begin() + after_pressure_drop + c.want.size()),
+              c.want);
+    EXPECT_EQ(got[after_pressure_drop + c.want.size()], Bar());
+  }
+}
+
 TEST(PrintReport, PrintWindowPromptsAndWaits) {
   PrintFixture fixture;
   // No key in the script: the wait ends the run before anything is printed.

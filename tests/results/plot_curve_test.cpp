@@ -116,6 +116,25 @@ TEST_F(PlotCurveTest, ScaleNotesAndLastTickForRanges) {
   }
 }
 
+// Ranges of 999.9 normalise to 9.998999999999999, whose last tick does not
+// fit "#.#": each tick keeps to its 5 cells, the caption row below and the
+// frame stay as they were, and nothing wraps onto the next row.
+TEST_F(PlotCurveTest, ALongTickKeepsToItsCells) {
+  CurvePoints points{};
+  points[1][1] = 499.95;
+  points[1][2] = 999.9;
+  points[2][1] = 499.95;
+  points[2][2] = 999.9;
+  const GraphicsScreen& screen = Plot(points, 2);
+  EXPECT_EQ(GraphicsText(screen, 22, 70, 11), "9.0~~%9.99~") << "last horizontal tick";
+  EXPECT_EQ(GraphicsText(screen, 23, 1, 29), std::string(29, '~')) << "the caption row";
+  EXPECT_EQ(GraphicsText(screen, 23, 30, 33), "Flow Rate [GPM]  (Scale x  100 )~");
+  EXPECT_EQ(GraphicsText(screen, 1, 19, 8), "~%9.99~~") << "last vertical tick";
+  EXPECT_EQ(GraphicsText(screen, 3, 20, 6), "9.0~~~");
+  EXPECT_TRUE(screen.Pixel(200, 4)) << "frame corner beside the vertical tick";
+  EXPECT_TRUE(screen.Pixel(200, 10)) << "frame beside the vertical tick";
+}
+
 TEST_F(PlotCurveTest, SecondSeriesDrawsSquaresAndItsLegend) {
   CurvePoints points = Points({2, 4});
   points[3][1] = 1;

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "hydraulics/flow_conversion.h"
 #include "errors/program_error.h"
+#include "hydraulics/flow_conversion.h"
+#include "hydraulics/input_defaults.h"
+#include "hydraulics/pipe_table_lookup.h"
 #include "results_fixture.h"
 
 namespace zelvo::results {
@@ -257,6 +259,122 @@ TEST(ShowResults, GasOverloadNotesTheLimitFlowOnTheLastRow) {
   const std::string note = "Line overloaded: results are for the limit flow of 500.0 [SCFM]";
   EXPECT_EQ(Text(f.snapshots[0], 23, 3, note.size() + 1), note + " ");
   EXPECT_EQ(f.snapshots[0].At(23, 3).attribute, TextAttribute(15, 1));
+}
+
+// The case as a pass leaves it: table lookup, defaults and the chain.
+model::CaseRecord Computed(const ResultsFixture& f, model::CaseRecord record) {
+  EXPECT_EQ(hydraulics::LookUpPipeInTable(record, f.tables), hydraulics::PipeTableOutcome::Found);
+  hydraulics::ApplyInputDefaults(record);
+  hydraulics::RunCalculationChain(record, f.tables);
+  return record;
+}
+
+// When the simplified formula cannot pass the flow the last row says so,
+// unless the line is overloaded, whose note takes the row.
+TEST(ShowResults, WeymouthResultIsNotedOnTheLastRow) {
+  struct Case {
+    const char* name;
+    double scfm;
+    bool overloaded;
+    std::string row_23;
+  };
+  const std::string weymouth = "Weymouth formula: the simplified formula cannot pass this flow";
+  const Case cases[] = {
+      {"800 SCFM by Weymouth", 800, false, weymouth},
+      {"700 SCFM by the simplified formula", 700, false, ""},
+      {"Weymouth but overloaded", 800, true,
+       "Line overloaded: results are for the limit flow of 800.0 [SCFM]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultsFixture f;
+    model::CaseRecord record = zelvo::testing::NaturalGasCase(2, 0.003, c.scfm);
+    record.Density = 0;
+    record = Computed(f, record);
+    record.LineOverloaded = c.overloaded;
+    f.backend.Press({"F9", "Enter"});
+    ShowResults(f.console, record, f.tables);
+    ASSERT_EQ(f.snapshots.size(), 1u);
+    ExpectRows(f.snapshots[0], {{23, {{3, c.row_23}}}});
+    EXPECT_EQ(f.snapshots[0].At(23, 3).attribute, TextAttribute(15, 1));
+  }
+}
+
+// The 2 in line at 800 SCFM: Weymouth outlet 55.182798 psia, 44.8 psi lost.
+TEST(ShowResults, WeymouthLineAt800ScfmShowsItsDrop) {
+  ResultsFixture f;
+  model::CaseRecord record = zelvo::testing::NaturalGasCase(2, 0.003, 800);
+  record.Density = 0;
+  record = Computed(f, record);
+  EXPECT_NEAR(record.OutletPressureWeymouth, 55.182798, 1e-6);
+  f.backend.Press({"F9", "Enter"});
+  ShowResults(f.console, record, f.tables);
+  ASSERT_EQ(f.snapshots.size(), 1u);
+  ExpectRows(f.snapshots[0], {{21,
+                               {{3, "Pressure Loss [psi] :"},
+                                {29, "    44.8"},
+                                {43, "Delta PSI / 100 ft :"},
+                                {68, "    4.48"}}}});
+}
+
+// Inside diameters from the table are whole millionths of an inch: no float
+// noise after them.
+TEST(ShowResults, InsideDiameterWithoutFloatNoise) {
+  ResultsFixture f;
+  model::CaseRecord record = zelvo::testing::DefaultWaterCase();
+  record.NominalPipeSize = 0.75;
+  record = Computed(f, record);
+  f.backend.Press({"F9", "Enter"});
+  ShowResults(f.console, record, f.tables);
+  ASSERT_EQ(f.snapshots.size(), 1u);
+  EXPECT_EQ(Text(f.snapshots[0], 11, 3, 40),
+            "Pipe Inside Diam [in]:    .824" + std::string(10, ' '));
+}
+
+// Values too wide for their masks keep to their half of the row: the
+// frame, the right-hand labels and the rows below stay as they are.
+TEST(ShowResults, ValuesTooWideForTheirMasksStayInTheirCells) {
+  ResultsFixture f;
+  model::CaseRecord record = zelvo::testing::DefaultWaterCase();
+  record.NominalPipeSize = 0.5;
+  record.PipeLength = 999999.99;
+  record.FlowRate = 999999.99;
+  record = Computed(f, record);
+  f.backend.Press({"F9", "Enter"});
+  ShowResults(f.console, record, f.tables);
+  ASSERT_EQ(f.snapshots.size(), 1u);
+  const TextScreen& screen = f.snapshots[0];
+  for (int row = 9; row <= 23; ++row) {
+    SCOPED_TRACE(::testing::Message() << "screen row " << row);
+    EXPECT_EQ(screen.At(row, 1).code, 179) << Text(screen, row, 1, 80);
+    EXPECT_EQ(screen.At(row, 80).code, 179);
+    EXPECT_EQ(screen.At(row, 80).attribute, TextAttribute(7, 4));
+  }
+  EXPECT_EQ(Text(screen, 24, 1, 28), "\xC0" + std::string(27, '\xC4'));
+  EXPECT_EQ(Text(screen, 25, 41, 7), "6GRAPH ");
+  // Cut values lose decimals, or take the exponent form, never leading digits.
+  ExpectRows(screen, {
+                         {14,
+                          {{3, "Flow Rate :           999999.99 [GPM]"},
+                           {43, "Reynolds Number :"},
+                           {65, "%5079307899.626"}}},
+                         {20,
+                          {{3, "Friction Head, Hf [ft] :"},
+                           {29, "%9.3474E+015"},
+                           {43, "Friction Head / 100 ft:"},
+                           {68, "%9.3474E+011"}}},
+                         {21,
+                          {{3, "Pressure Loss [psi] :"},
+                           {29, "%4.04859E+015"},
+                           {43, "Delta PSI / 100 ft :"},
+                           {68, "%4.0486E+011"}}},
+                         {22,
+                          {{3, "Hydraulic Horsepower :"},
+                           {29, "%2.36153E+018"},
+                           {43, "Flow Velocity [f/s] :"},
+                           {68, "%1055798.455"}}},
+                         {23, {}},
+                     });
 }
 
 TEST(OverloadNote, LimitFlowToOneDecimalInTheUsersUnits) {

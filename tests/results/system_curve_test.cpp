@@ -51,6 +51,17 @@ TEST(SystemCurvePoints, SixFlowsFromAQuarterToOneAndAHalfOfTheDesign) {
   EXPECT_EQ(again, points);
 }
 
+// Each flow is its own multiple of the design flow, not a running sum, so
+// the last one is 9.99 and its tick fits the plot.
+TEST(SystemCurvePoints, FlowsAreWholeMultiplesOfTheDesignFlow) {
+  ResultsFixture f;
+  model::CaseRecord working = f.WaterCase();
+  working.FlowRate = 6.66;
+  const CurvePoints points = SystemCurvePoints(working, f.tables);
+  const double flows[] = {1.665, 3.33, 4.995, 6.66, 8.325, 9.99};
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(points[1][k], flows[k - 1]) << "flow of point " << k;
+}
+
 TEST(SystemCurveTitles, PipelineTitleAndFlowUnits) {
   model::CaseRecord record;
   record.PipelineTitle = "LINE 7";

@@ -194,10 +194,10 @@ TEST_F(ManualPipeDefinitionTest, ABoreOrWallNotPositiveIsRefusedWithAMessage) {
   const std::vector<Case> cases = {
       {"1", "", "0.5", {"Pipe inside diameter 0 is not positive.", "Please reenter data."}},
       {"4", "4", "", {"Pipe wall thickness 0 is not positive.", "Please reenter data."}},
-      {"0.6",
+      {"0.1234",
        "",
-       "0.35",
-       {"Pipe inside diameter -0.09999999999999998 is", "not positive.", "Please reenter data."}},
+       "99.999",
+       {"Pipe inside diameter -199.8746 is not", "positive.", "Please reenter data."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("texts \"" + c.outside + "\", \"" + c.inside + "\", \"" + c.wall + "\"");

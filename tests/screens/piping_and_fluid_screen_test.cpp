@@ -118,6 +118,29 @@ TEST_F(PipingAndFluidScreenTest, SecondPassShowsTheCurrentValues) {
   }
 }
 
+// Current values too wide for their fields keep to the fields' cells: a
+// plain number drops its sign blank, a masked one takes a shorter form that
+// does not understate it; the cells after each field stay blank.
+TEST_F(PipingAndFluidScreenTest, CurrentValuesTooWideKeepToTheirFields) {
+  FillLastCase();
+  record.PipeLength = 999999.99;
+  record.Viscosity = 99999999;
+  record.InletPressure = 99999;
+  Look().Keys("Esc");
+  Run();
+  const Sight& sight = OnlySight();
+  struct Shown {
+    int row, column;
+    std::string text;  // the value's cells and the cells up to the Defaults window
+  };
+  const std::vector<Shown> shown = {
+      {9, 24, " 999999.99 "},
+      {14, 25, "%99999    "},
+      {15, 25, "%1E+008   "},
+  };
+  for (const Shown& s : shown) EXPECT_TRUE(TextAt(sight, s.row, s.column, s.text));
+}
+
 TEST_F(PipingAndFluidScreenTest, ValuesAreLeftOutWhileSizeOrFluidTypeIsUnset) {
   // After the lookup's re-enter choice size and schedule are 0 again, while
   // the rest of the last case stays; a fluid type never chosen hides the

@@ -74,5 +74,33 @@ TEST(WholePass, RestartClearsTheCase) {
   EXPECT_EQ(f.Text(7, 25, 26), "  ");  // no current values on an empty case
 }
 
+// A manual pipe of outside diameter 999999 comes back as a nominal size the
+// size field cannot hold: on the next pass the field shows its overflow form
+// in its own six cells, Backspace by Backspace until the digits fit, and the
+// label, the frame and the row below stay as they are.
+TEST(WholePass, ASizeTooWideForItsFieldStaysInItsCells) {
+  const std::string label = "\xBA Nom. Pipe Size [in]   ";
+  const std::string after_field = "    \xB3";
+  const std::string row_below = "\xBA Pipe Schedule         40        \xB3";
+  const char* fields[] = {"%%%%%%", "%99999", "%9999 ", "999.00"};
+  for (int backspaces = 0; backspaces <= 3; ++backspaces) {
+    SCOPED_TRACE(::testing::Message() << backspaces << " Backspaces");
+    ProgramFixture f;
+    f.backend.Press({"Enter", "Esc"}).Type("7").Press("Esc");  // 7 in is not in the table
+    f.backend.Type("M").Press("Enter").Type("999999").Press({"Enter", "Enter"});
+    f.backend.Type("1").Press({"Esc", "Space", "Esc"});  // results, then the next pass
+    for (int i = 0; i < backspaces; ++i) f.backend.Press("Backspace");
+    f.Run();
+    ASSERT_EQ(f.program.state().record.NominalPipeSize, 999999);
+    EXPECT_EQ(f.Text(6, 1, 35), label + fields[backspaces] + after_field);
+    EXPECT_EQ(f.Text(7, 1, 35), row_below);
+    for (int column = 25; column <= 30; ++column) {
+      EXPECT_EQ(f.Attribute(6, column), platform::TextAttribute(1, 7)) << "column " << column;
+    }
+    EXPECT_EQ(f.Attribute(6, 24), platform::TextAttribute(7, 1));
+    EXPECT_EQ(f.Attribute(6, 31), platform::TextAttribute(7, 1));
+  }
+}
+
 }  // namespace
 }  // namespace zelvo::shell

@@ -136,10 +136,21 @@ void WindowStack::Close() {
   state_.current_attribute = windows_.empty() ? 0 : windows_.back().spec.text_attribute;
 }
 
-void WindowStack::WriteText(int row, int column, std::string_view text, std::uint8_t attribute) {
+void WindowStack::WriteText(const WindowSpec& spec, int row, int column, std::string_view text,
+                            std::uint8_t attribute) {
+  // Window text keeps to the cells inside the frame: a text too long for
+  // them never reaches the frame, the shadow or the screen beyond.
+  const int first = spec.left + 1, last = spec.left + spec.width - 2;
   for (char ch : text) {
-    state_.screen.Put(row, column++, Cell{static_cast<std::uint8_t>(ch), attribute});
+    if (column >= first && column <= last) {
+      state_.screen.Put(row, column, Cell{static_cast<std::uint8_t>(ch), attribute});
+    }
+    ++column;
   }
+}
+
+bool WindowStack::InsideRow(const WindowSpec& spec, int row) {
+  return row > spec.top && row < spec.top + spec.height - 1;
 }
 
 int WindowStack::CentreColumn(const WindowSpec& spec, std::string_view text) const {
@@ -149,13 +160,15 @@ int WindowStack::CentreColumn(const WindowSpec& spec, std::string_view text) con
 void WindowStack::Print(int row, int column, std::string_view text) {
   if (windows_.empty()) return;
   const WindowSpec& spec = windows_.back().spec;
-  WriteText(spec.top + row, spec.left + column, text, spec.text_attribute);
+  if (!InsideRow(spec, spec.top + row)) return;
+  WriteText(spec, spec.top + row, spec.left + column, text, spec.text_attribute);
 }
 
 void WindowStack::Centre(int row, std::string_view text) {
   if (windows_.empty()) return;
   const WindowSpec& spec = windows_.back().spec;
-  WriteText(spec.top + row, CentreColumn(spec, text), text, spec.text_attribute);
+  if (!InsideRow(spec, spec.top + row)) return;
+  WriteText(spec, spec.top + row, CentreColumn(spec, text), text, spec.text_attribute);
 }
 
 void WindowStack::Title(int position, std::uint8_t attribute, std::string_view text) {
@@ -169,7 +182,7 @@ void WindowStack::Title(int position, std::uint8_t attribute, std::string_view t
     case 3: case 6: column = spec.left + spec.width - length - 2; break;
     default: break;
   }
-  WriteText(row, column, text, attribute);
+  WriteText(spec, row, column, text, attribute);
 }
 
 void WindowStack::Clear() {

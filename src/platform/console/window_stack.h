@@ -68,6 +68,8 @@ class WindowStack {
   // `for_error` may use the places reserved for the error window.
   void Open(const WindowSpec& spec, bool for_error = false);
   void Close();
+  // Text of the top window; what falls outside the cells inside its frame
+  // (a title: on its frame line, between the corners) is dropped.
   void Print(int row, int column, std::string_view text);
   void Centre(int row, std::string_view text);
   void Title(int position, std::uint8_t attribute, std::string_view text);
@@ -88,7 +90,9 @@ class WindowStack {
   };
   void DrawBox(int top, int left, int height, int width, const WindowSpec& spec);
   void DrawShadow(const WindowSpec& spec);
-  void WriteText(int row, int column, std::string_view text, std::uint8_t attribute);
+  void WriteText(const WindowSpec& spec, int row, int column, std::string_view text,
+                 std::uint8_t attribute);
+  static bool InsideRow(const WindowSpec& spec, int row);
   int CentreColumn(const WindowSpec& spec, std::string_view text) const;
 
   TextState& state_;

@@ -277,13 +277,11 @@ void GraphicsScreen::DrawPath(std::string_view path) {
 }
 
 void GraphicsScreen::PrintText(int row, int column, std::string_view text) {
+  // Text stays on its row: what would pass the right edge is dropped.
+  if (row < 1 || row > kTextRows) return;
   for (char ch : text) {
-    if (column > kTextColumns) {
-      column = 1;
-      ++row;
-    }
-    if (row > kTextRows) return;
-    if (row >= 1 && column >= 1) {
+    if (column > kTextColumns) return;
+    if (column >= 1) {
       // A NUL would read back as "no text here"; it prints as a blank.
       const std::uint8_t code = ch == '\0' ? ' ' : static_cast<std::uint8_t>(ch);
       const GlyphRows& glyph = GraphicsGlyph(code);

@@ -61,8 +61,8 @@ class GraphicsScreen {
   void DrawPath(std::string_view path);
 
   // Text from a cell on: each character replaces the 64 pixels of its cell.
-  // Past column 80 the text goes on at the start of the next row; past row
-  // 25 it is dropped.
+  // What falls outside the 80 x 25 cells is dropped; text never wraps onto
+  // the next row.
   void PrintText(int row, int column, std::string_view text);
 
  private:

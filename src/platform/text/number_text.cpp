@@ -12,20 +12,16 @@ namespace {
 
 constexpr int kSignificantDigits = 16;
 
-// A finite value taken to 16 significant digits: magnitude
-// d0.d1d2...d15 x 10^exponent. Zero has all digits 0 and exponent 0.
+// A finite value taken to 16 (or `significant`) significant digits:
+// magnitude d0.d1d2...d15 x 10^exponent. Zero has all digits 0 and exponent 0.
 struct Decimal {
   bool negative = false;
   std::string digits;
   int exponent = 0;
 };
 
-Decimal ToDecimal(double value) {
-  // to_chars gives the correctly rounded digits and never looks at the locale.
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                              kSignificantDigits - 1);
-  std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+// The digits and exponent of to_chars' scientific form, "-8.15e-01".
+Decimal ParseScientific(std::string_view text) {
   Decimal decimal;
   if (!text.empty() && text.front() == '-') {
     decimal.negative = true;
@@ -41,6 +37,26 @@ Decimal ToDecimal(double value) {
   std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent);
   if (exponent_negative) decimal.exponent = -decimal.exponent;
   return decimal;
+}
+
+Decimal ToDecimal(double value, int significant = kSignificantDigits) {
+  // to_chars gives the correctly rounded digits and never looks at the locale.
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                              significant - 1);
+  return ParseScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+}
+
+// The fewest digits that read back as the value, when they are 16 or fewer:
+// 0.815 (a table diameter) is 0.81499999999999995 in binary, and its 16
+// digits would show as .8149999999999999. Otherwise the 16-digit value.
+Decimal ShortestDecimal(double value) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  Decimal shortest =
+      ParseScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+  if (shortest.digits.size() <= static_cast<size_t>(kSignificantDigits)) return shortest;
+  return ToDecimal(value);
 }
 
 std::string WithoutTrailingZeros(std::string digits) {
@@ -109,7 +125,7 @@ bool IsDigit(char ch) {
 std::string PlainNumberText(double value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0) return " 0";
-  Decimal decimal = ToDecimal(value);
+  Decimal decimal = ShortestDecimal(value);
   std::string text = decimal.negative ? "-" : " ";
   std::string significant = WithoutTrailingZeros(decimal.digits);
   if (decimal.exponent < -1 || decimal.exponent >= kSignificantDigits) {
@@ -166,6 +182,25 @@ std::string MaskedNumber(double value, std::string_view mask_text) {
   if (mask.has_point) text += "." + fraction;
   const size_t width = static_cast<size_t>(mask.Width());
   return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+std::string MaskedNumberIn(double value, std::string_view mask, size_t cells) {
+  std::string text = MaskedNumber(value, mask);
+  if (text.size() <= cells || !std::isfinite(value)) return text.substr(0, cells);
+  const size_t point = text.find('.');
+  if (text.find('E') == std::string::npos && point != std::string::npos && point <= cells) {
+    text.resize(cells);
+    if (text.back() == '.') text.pop_back();
+    return text;
+  }
+  for (int significant = kSignificantDigits; significant >= 1; --significant) {
+    const Decimal decimal = ToDecimal(value, significant);
+    std::string shortened = decimal.negative ? "%-" : "%";
+    shortened += ExponentForm(WithoutTrailingZeros(decimal.digits), decimal.exponent);
+    if (shortened.size() <= cells) return shortened;
+  }
+  // Too few cells for any form of the value: say only that it does not fit.
+  return std::string(cells, '%');
 }
 
 double TextToNumber(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as the program shows and prints them, and text read as a number.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,13 @@ std::string PrintedNumber(double value);
 // up in magnitude on the 16-digit decimal value; a value that rounds to zero
 // shows no minus sign.
 std::string MaskedNumber(double value, std::string_view mask);
+
+// The masked number in at most `cells` characters. Only an overflow form can
+// be wider: it loses decimals first, and when even the digits before its
+// point do not fit it takes the exponent form with as many significant
+// digits as fit ("%2.3615E+016"), so the cut never understates the value.
+// With too few cells even for that, every cell holds "%".
+std::string MaskedNumberIn(double value, std::string_view mask, size_t cells);
 
 // The number a text begins with: leading blanks skipped, sign, digits with at
 // most one point, exponent with E or D; 0 when the text begins with none.

@@ -187,6 +187,56 @@ TEST_F(WindowStackTest, TitlesAndCentredTextPositions) {
   EXPECT_EQ(Text(5, 17, 23), "Project");
 }
 
+// A text too long for the window keeps to the cells inside its frame (a
+// title to its frame line between the corners): the frame, the screen
+// beside it and the rows above and below are never written.
+TEST_F(WindowStackTest, TextKeepsInsideTheFrame) {
+  const TextScreen before = state.screen;
+  windows.Open({.top = 5,
+                .left = 11,
+                .height = 4,
+                .width = 10,
+                .text_attribute = 0x17,
+                .frame_attribute = 0x47});
+  const TextScreen framed = state.screen;
+  struct Case {
+    const char* name;
+    void (*write)(WindowStack&);
+    int row;
+    std::string inside;  // columns 12 to 19
+  };
+  const std::vector<Case> cases = {
+      {"past the right frame", [](WindowStack& w) { w.Print(1, 2, "abcdefghijkl"); }, 6,
+       " abcdefg"},
+      {"from left of the window", [](WindowStack& w) { w.Print(2, -3, "abcdefghij"); }, 7,
+       "efghij  "},
+      {"centred, wider than the window", [](WindowStack& w) { w.Centre(1, "0123456789abcdef"); }, 6,
+       "456789ab"},
+      {"a title wider than its frame line",
+       [](WindowStack& w) { w.Title(2, 0x1F, "0123456789abcdef"); }, 5, "456789ab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.screen = framed;
+    c.write(windows);
+    EXPECT_EQ(Text(c.row, 12, 19), c.inside);
+    for (int row = 1; row <= kScreenRows; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        if (row == c.row && column >= 12 && column <= 19) continue;
+        ASSERT_EQ(state.screen.At(row, column), framed.At(row, column))
+            << "row " << row << ", column " << column;
+      }
+    }
+  }
+  state.screen = framed;
+  windows.Print(0, 2, "on the top frame");
+  windows.Print(3, 2, "on the bottom frame");
+  windows.Centre(-1, "above");
+  EXPECT_EQ(state.screen, framed) << "rows outside the frame's inside";
+  windows.Close();
+  EXPECT_EQ(state.screen, before);
+}
+
 TEST_F(WindowStackTest, ExplodeGrowsInStepsAndEndsAsTheWholeWindow) {
   WindowSpec exploding{.top = 5,
                        .left = 10,

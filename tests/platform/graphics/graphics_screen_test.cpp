@@ -163,7 +163,7 @@ TEST(GraphicsScreen, TextReplacesThePixelsOfItsCells) {
 
   screen.PrintText(1, 80, "XY");
   EXPECT_EQ(screen.TextAt(1, 80), 'X');
-  EXPECT_EQ(screen.TextAt(2, 1), 'Y') << "past column 80 the text goes on at the next row";
+  EXPECT_EQ(screen.TextAt(2, 1), 'A') << "past column 80 the text is dropped, not wrapped";
   screen.PrintText(25, 80, "PQ");  // Q would be on row 26
   EXPECT_EQ(screen.TextAt(25, 80), 'P');
 

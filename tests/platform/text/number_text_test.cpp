@@ -43,6 +43,12 @@ TEST(PlainNumberText, SignDigitsAndExponentForm) {
       {1e20, " 1E+020"},
       {-1.5e300, "-1.5E+300"},
       {0.09999999999999999, " 9.999999999999999E-002"},
+      // The fewest digits that read back when they are 16 or fewer, not the
+      // 16-digit noise of the binary value; 17 digits are taken to 16.
+      {0.815, " .815"},
+      {0.81, " .81"},
+      {0.1 + 0.2, " .3"},
+      {6.625 - 2 * 0.280, " 6.065"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PlainNumberText(c.value), c.want) << "value " << c.value;
@@ -111,6 +117,35 @@ TEST(MaskedNumber, WidthRoundingZerosAndOverflow) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MaskedNumber(c.value, c.mask), c.want) << "value " << c.value << " mask " << c.mask;
+  }
+}
+
+// A masked number kept to a number of cells: what fits is unchanged; an
+// overflow form loses decimals, then takes the exponent form, and never
+// loses a digit before its point.
+TEST(MaskedNumberIn, CutToItsCellsWithoutUnderstatingTheValue) {
+  struct Case {
+    double value;
+    const char* mask;
+    size_t cells;
+    std::string want;
+  };
+  const Case cases[] = {
+      {6.065, "###.##", 6, "  6.07"},
+      {123456.7, "#####.##", 9, "%123456.7"},
+      {5079307899.626789, "#########", 15, "%5079307899.626"},
+      {5079307899.6, "#########", 12, "%5079307899"},
+      {1234567890, "#########", 10, "%1.23E+009"},
+      {1234567890, "#########", 8, "%1E+009"},
+      {2.361527734417598e18, "######.#", 13, "%2.36153E+018"},
+      {9.99999e17, "######.#", 10, "%1E+018"},
+      {-123456.7, "###.#", 9, "%-123456"},
+      {-123456.7, "###.#", 7, "%%%%%%%"},
+      {1e20, "#########", 6, "%%%%%%"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MaskedNumberIn(c.value, c.mask, c.cells), c.want)
+        << "value " << c.value << " mask " << c.mask << " in " << c.cells << " cells";
   }
 }
 
