@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -318,17 +319,31 @@ TEST(ShowResults, WeymouthLineAt800ScfmShowsItsDrop) {
 }
 
 // Inside diameters from the table are whole millionths of an inch: no float
-// noise after them.
+// noise after them, for the sizes whose outside diameter less two walls is
+// not exact in binary.
 TEST(ShowResults, InsideDiameterWithoutFloatNoise) {
-  ResultsFixture f;
-  model::CaseRecord record = zelvo::testing::DefaultWaterCase();
-  record.NominalPipeSize = 0.75;
-  record = Computed(f, record);
-  f.backend.Press({"F9", "Enter"});
-  ShowResults(f.console, record, f.tables);
-  ASSERT_EQ(f.snapshots.size(), 1u);
-  EXPECT_EQ(Text(f.snapshots[0], 11, 3, 40),
-            "Pipe Inside Diam [in]:    .824" + std::string(10, ' '));
+  struct Case {
+    double size;
+    std::int16_t schedule;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {0.75, 40, ".824"}, {0.75, 160, ".614"}, {1, 160, ".815"},
+      {6, 120, "5.501"},  {8, 140, "7.001"},
+  };
+  for (const Case& c : cases) {
+    ResultsFixture f;
+    model::CaseRecord record = zelvo::testing::DefaultWaterCase();
+    record.NominalPipeSize = c.size;
+    record.PipeSchedule = c.schedule;
+    record = Computed(f, record);
+    f.backend.Press({"F9", "Enter"});
+    ShowResults(f.console, record, f.tables);
+    ASSERT_EQ(f.snapshots.size(), 1u);
+    const std::string want = "Pipe Inside Diam [in]:    " + c.shown;
+    EXPECT_EQ(Text(f.snapshots[0], 11, 3, 40), want + std::string(40 - want.size(), ' '))
+        << c.size << " in schedule " << c.schedule;
+  }
 }
 
 // Values too wide for their masks keep to their half of the row: the
