@@ -57,7 +57,9 @@ model::CaseRecord LiquidCase() {
 
 // 5000 SCFM of natural gas in 1000 ft of 2-inch schedule 40: the line
 // overloads, and again at its limit flow.
-model::CaseRecord GasOverloadCase() { return zelvo::testing::NaturalGasCase(2, 0.003, 5000); }
+model::CaseRecord GasOverloadCase() {
+  return zelvo::testing::NaturalGasCase(2, 0.003, 5000);
+}
 
 void BM_LiquidCase(benchmark::State& state) {
   RunFullCase(state, LiquidCase(), false);

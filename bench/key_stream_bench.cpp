@@ -20,12 +20,12 @@
 #include <string>
 #include <string_view>
 
+#include "errors/program_error.h"
 #include "platform/console/backend.h"
 #include "platform/console/console.h"
 #include "platform/console/key.h"
-#include "platform/printer/printer_port.h"
-#include "errors/program_error.h"
 #include "platform/console/window_stack.h"
+#include "platform/printer/printer_port.h"
 #include "shell/program.h"
 #include "support/random_keys.h"
 

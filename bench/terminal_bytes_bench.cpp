@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "errors/program_error.h"
 #include "platform/console/backend.h"
 #include "platform/console/console.h"
 #include "platform/printer/printer_port.h"
-#include "errors/program_error.h"
 #include "platform/terminal/terminal_renderer.h"
 #include "platform/terminal/terminfo_capabilities.h"
 #include "shell/program.h"

@@ -20,6 +20,8 @@ std::string Describe(int type, const char* step) {
 
 }  // namespace
 
-void Fail(int type, const char* step) { throw ProgramError(type, Describe(type, step)); }
+void Fail(int type, const char* step) {
+  throw ProgramError(type, Describe(type, step));
+}
 
 }  // namespace zelvo::hydraulics::checked

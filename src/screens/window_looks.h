@@ -2,8 +2,8 @@
 // The looks the entry screens' windows share. None has a shadow or opens
 // with an effect.
 
-#include "platform/text/text_screen.h"
 #include "platform/console/window_stack.h"
+#include "platform/text/text_screen.h"
 
 namespace zelvo::screens {
 

@@ -1,8 +1,8 @@
 #include "shell/pass_steps.h"
 
 #include "casefile/case_file_writer.h"
-#include "hydraulics/calculation_chain.h"
 #include "errors/program_error.h"
+#include "hydraulics/calculation_chain.h"
 #include "report/print_report.h"
 #include "results/show_results.h"
 #include "screens/pipe_size_lookup.h"

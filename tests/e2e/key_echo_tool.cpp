@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "errors/program_error.h"
 #include "platform/console/console.h"
 #include "platform/console/key.h"
-#include "errors/program_error.h"
 #include "platform/terminal/terminal_backend.h"
 
 namespace platform = zelvo::platform;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <optional>
 #include <string>
 
@@ -27,7 +26,8 @@ TEST(InputValidationTest, NegativeOrTooLargeValuesAreRefusedByName) {
       {"negative specific gravity", 0.0002, 1, -1, 0, "Specific gravity -1 is negative"},
       {"negative density", 0.0002, 1, 0, -62.37, "Density -62.37 is negative"},
       {"the first of several is named", -0.5, -1, -1, -1, "Absolute roughness -0.5 is negative"},
-      {"a roughness too large for a number", HUGE_VAL, 1, 1, 62.37, "Absolute roughness is too large"},
+      {"a roughness too large for a number", HUGE_VAL, 1, 1, 62.37,
+       "Absolute roughness is too large"},
       {"a density too large for a number", 0.0002, 1, 0, -HUGE_VAL, "Density is too large"},
   };
   for (const Case& c : cases) {

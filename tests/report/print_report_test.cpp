@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "errors/program_error.h"
 #include "model/case_record.h"
 #include "platform/console/console.h"
+#include "platform/console/scripted_backend.h"
 #include "platform/printer/device_destination.h"
 #include "platform/printer/printer_port.h"
-#include "errors/program_error.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/text/text_screen.h"
 #include "support/recording_printer.h"
 #include "support/screen_reading.h"
@@ -449,8 +449,7 @@ TEST(PrintReport, PrinterLeftOffShowsOneErrorPerStep) {
     PrintFixture fixture;
     fixture.log.finish_fault = error_type::kPrinterFault;
     fixture.Print(LiquidCase());
-    EXPECT_EQ(fixture.errors,
-              (Errors{{error_type::kPrinterFault, kPrintFinishLocation}}));
+    EXPECT_EQ(fixture.errors, (Errors{{error_type::kPrinterFault, kPrintFinishLocation}}));
   }
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/graphics_screen.h"
 #include "errors/program_error.h"
 #include "platform/console/scripted_backend.h"
+#include "platform/graphics/graphics_screen.h"
 
 namespace zelvo::results {
 namespace {

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <string>
 
-#include "platform/graphics/graphics_screen.h"
 #include "errors/program_error.h"
+#include "picture/png_picture.h"
+#include "platform/graphics/graphics_screen.h"
 #include "results/graph_handler.h"
 #include "results/show_results.h"
 #include "results_fixture.h"
-#include "picture/png_picture.h"
 
 namespace zelvo::results {
 namespace {
@@ -142,8 +142,7 @@ TEST(ShowSystemCurve, FailureShowsTheErrorWindowAfterLeavingTheGraphics) {
     ResultsFixture f;
     model::CaseRecord record = f.WaterCase();
     if (c.fail_in_calculation) record.PipeInsideDiameter = 0;
-    f.console.SetSoftKeyHandler(
-        1, [] { throw ProgramError(error_type::kOverflow); });
+    f.console.SetSoftKeyHandler(1, [] { throw ProgramError(error_type::kOverflow); });
     f.console.SetSoftKeyTrapping(1, true);
     int type = 0, location = 0;
     bool graphics_at_error = true;

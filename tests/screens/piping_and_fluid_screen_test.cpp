@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/console/key.h"
 #include "errors/program_error.h"
+#include "platform/console/key.h"
 #include "screen_fixture.h"
 #include "support/sample_cases.h"
 

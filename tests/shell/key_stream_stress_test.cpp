@@ -20,15 +20,15 @@
 #include <utility>
 #include <vector>
 
+#include "errors/program_error.h"
 #include "model/case_record.h"
 #include "model/tables.h"
 #include "platform/console/backend.h"
 #include "platform/console/console.h"
-#include "platform/text/cp437.h"
 #include "platform/console/key.h"
-#include "platform/printer/printer_port.h"
-#include "errors/program_error.h"
 #include "platform/console/window_stack.h"
+#include "platform/printer/printer_port.h"
+#include "platform/text/cp437.h"
 #include "shell/pass_steps.h"
 #include "shell/program.h"
 #include "support/random_keys.h"
@@ -38,7 +38,6 @@ namespace {
 
 using platform::Key;
 using testing::RandomKeys;
-
 
 // Thrown when an invariant breaks: not a std::exception, so no error guard
 // takes it for a failure of the program; it unwinds to the test.
@@ -219,8 +218,7 @@ class FlakyPrinter : public platform::PrinterDestination {
     const bool glitch = report_number_ % 8 == 4 && items_ == kGlitchItem;
     if (off || glitch) {
       ++faults_;
-      constexpr int kFaults[] = {error_type::kPrinterTimeOut,
-                                 error_type::kPrinterOutOfPaper,
+      constexpr int kFaults[] = {error_type::kPrinterTimeOut, error_type::kPrinterOutOfPaper,
                                  error_type::kPrinterFault};
       throw ProgramError(kFaults[(report_number_ / 8) % 3], "printer fault");
     }

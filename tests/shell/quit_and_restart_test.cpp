@@ -20,7 +20,6 @@ using platform::TextAttribute;
 using testing::HeapInUse;
 using testing::ProgramFixture;
 
-
 struct QuitCase {
   std::string answer;
   bool ends;
@@ -28,8 +27,8 @@ struct QuitCase {
 
 TEST(QuitDialog, OnlyXEndsTheProgram) {
   const std::vector<QuitCase> cases = {
-      {"X", true}, {"x", true}, {"  x,more", true}, {"   X", true},
-      {"XX", false}, {"N", false}, {"", false}, {"x y", false},
+      {"X", true},   {"x", true},  {"  x,more", true}, {"   X", true},
+      {"XX", false}, {"N", false}, {"", false},        {"x y", false},
   };
   for (const auto& c : cases) {
     ProgramFixture f;
@@ -135,14 +134,12 @@ TEST(ErrorWindow, ShowsTheTypeOfEachKindOfFailureAndResumes) {
 
 TEST(ErrorWindow, F4OverTheErrorWindowLeavesItWaiting) {
   ProgramFixture f;
-  f.program.SetPassSteps(
-      StepsWithFailingProjectScreen(f, [] { throw ProgramError(11); }));
+  f.program.SetPassSteps(StepsWithFailingProjectScreen(f, [] { throw ProgramError(11); }));
   f.backend.Press({"Enter", "F4"});
   f.Run();
   EXPECT_EQ(f.Text(5, 31, 48), " QUON ENGINEERING ");
   ProgramFixture g;
-  g.program.SetPassSteps(
-      StepsWithFailingProjectScreen(g, [] { throw ProgramError(11); }));
+  g.program.SetPassSteps(StepsWithFailingProjectScreen(g, [] { throw ProgramError(11); }));
   g.backend.Press({"Enter", "F4", "a"});
   g.Run();
   EXPECT_EQ(g.Text(6, 12, 31), "An Error of Type  11");

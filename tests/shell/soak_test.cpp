@@ -93,7 +93,6 @@ TEST(Soak, EveryQuitRouteReachesItsPlace) {
   }
 }
 
-
 // Notes the stack depth and the heap in use as each pass starts, and hands
 // the script the keys of the next pass.
 class PassStartProbe {

@@ -13,7 +13,9 @@ using testing::ProgramFixture;
 
 // Esc through both entry screens computes the default case and waits on
 // the results screen.
-void ToTheResultsOfTheDefaultCase(ProgramFixture& f) { f.backend.Press({"Enter", "Esc", "Esc"}); }
+void ToTheResultsOfTheDefaultCase(ProgramFixture& f) {
+  f.backend.Press({"Enter", "Esc", "Esc"});
+}
 
 TEST(WholePass, EscThroughTheScreensComputesTheDefaultCase) {
   ProgramFixture f;

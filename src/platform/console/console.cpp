@@ -4,8 +4,8 @@
 #include <new>
 #include <stdexcept>
 
-#include "platform/graphics/graphics_screen.h"
 #include "errors/program_error.h"
+#include "platform/graphics/graphics_screen.h"
 
 namespace zelvo::platform {
 namespace {
@@ -18,7 +18,9 @@ std::uint8_t Reversed(std::uint8_t attribute) {
   return static_cast<std::uint8_t>(BackgroundOf(attribute) | ((attribute & 0x07) << 4));
 }
 
-bool Printable(Key key) { return !key.extended && key.code >= 32 && key.code != 127; }
+bool Printable(Key key) {
+  return !key.extended && key.code >= 32 && key.code != 127;
+}
 
 }  // namespace
 
@@ -180,7 +182,9 @@ std::string Console::TodayText() {
   return text;
 }
 
-GraphicsScreen& Console::Graphics() { return *graphics_; }
+GraphicsScreen& Console::Graphics() {
+  return *graphics_;
+}
 
 void Console::EnterGraphics() {
   if (!in_graphics_) saved_text_ = state_;
@@ -213,7 +217,9 @@ void Console::ReportError(int type, int location) {
   error_handler_(type, location);
 }
 
-void Console::Present() { backend_.Present(state_.screen, in_graphics_ ? graphics_.get() : nullptr); }
+void Console::Present() {
+  backend_.Present(state_.screen, in_graphics_ ? graphics_.get() : nullptr);
+}
 
 void Guarded(Console& console, int location, const std::function<void()>& operation) {
   int type = 0;

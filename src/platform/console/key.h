@@ -36,9 +36,15 @@ inline constexpr std::uint8_t kInsert = 82;
 inline constexpr std::uint8_t kDelete = 83;
 }  // namespace keys
 
-constexpr Key Char(std::uint8_t code) { return Key{false, code}; }
-constexpr Key Extended(std::uint8_t code) { return Key{true, code}; }
-constexpr Key FunctionKey(int n) { return Extended(static_cast<std::uint8_t>(keys::kF1 + n - 1)); }
+constexpr Key Char(std::uint8_t code) {
+  return Key{false, code};
+}
+constexpr Key Extended(std::uint8_t code) {
+  return Key{true, code};
+}
+constexpr Key FunctionKey(int n) {
+  return Extended(static_cast<std::uint8_t>(keys::kF1 + n - 1));
+}
 
 // Function key number 1..10 of a key, or 0 when it is none.
 constexpr int FunctionKeyNumber(Key key) {

@@ -37,7 +37,10 @@ void SoftKeys::Dispatch(int key_number) {
   // A restart unwinds through here; the flags must not stay set behind it.
   struct RunningFlag {
     Slot& slot;
-    ~RunningFlag() { slot.running = false; slot.held = false; }
+    ~RunningFlag() {
+      slot.running = false;
+      slot.held = false;
+    }
   } running_flag{slot};
   slot.running = true;
   do {
@@ -47,6 +50,8 @@ void SoftKeys::Dispatch(int key_number) {
   } while (slot.held && slot.trapping);
 }
 
-void SoftKeys::Reset() { slots_ = {}; }
+void SoftKeys::Reset() {
+  slots_ = {};
+}
 
 }  // namespace zelvo::platform

@@ -38,7 +38,9 @@ WindowStack::WindowStack(TextState& state, std::function<void()> explode_step)
   windows_.reserve(kMaxOpenWindows + kWindowsReservedForErrors);
 }
 
-void WindowStack::Reset() { windows_.clear(); }
+void WindowStack::Reset() {
+  windows_.clear();
+}
 
 void WindowStack::Open(const WindowSpec& spec, bool for_error) {
   const int limit = kMaxOpenWindows + (for_error ? kWindowsReservedForErrors : 0);
@@ -92,13 +94,20 @@ void WindowStack::DrawBox(int top, int left, int height, int width, const Window
       const bool left_edge = column == left, right_edge = column == right;
       std::uint8_t code = ' ';
       std::uint8_t attribute = spec.frame_attribute;
-      if (top_edge && left_edge) code = frame.top_left;
-      else if (top_edge && right_edge) code = frame.top_right;
-      else if (bottom_edge && left_edge) code = frame.bottom_left;
-      else if (bottom_edge && right_edge) code = frame.bottom_right;
-      else if (top_edge || bottom_edge) code = frame.horizontal;
-      else if (left_edge || right_edge) code = frame.vertical;
-      else attribute = spec.text_attribute;
+      if (top_edge && left_edge)
+        code = frame.top_left;
+      else if (top_edge && right_edge)
+        code = frame.top_right;
+      else if (bottom_edge && left_edge)
+        code = frame.bottom_left;
+      else if (bottom_edge && right_edge)
+        code = frame.bottom_right;
+      else if (top_edge || bottom_edge)
+        code = frame.horizontal;
+      else if (left_edge || right_edge)
+        code = frame.vertical;
+      else
+        attribute = spec.text_attribute;
       state_.screen.Put(row, column, Cell{code, attribute});
     }
   }
@@ -178,9 +187,16 @@ void WindowStack::Title(int position, std::uint8_t attribute, std::string_view t
   const int length = static_cast<int>(text.size());
   int column = spec.left + 2;
   switch (position) {
-    case 2: case 5: column = CentreColumn(spec, text); break;
-    case 3: case 6: column = spec.left + spec.width - length - 2; break;
-    default: break;
+    case 2:
+    case 5:
+      column = CentreColumn(spec, text);
+      break;
+    case 3:
+    case 6:
+      column = spec.left + spec.width - length - 2;
+      break;
+    default:
+      break;
   }
   WriteText(spec, row, column, text, attribute);
 }

@@ -75,8 +75,7 @@ class WindowStack {
   void Title(int position, std::uint8_t attribute, std::string_view text);
   void Clear();
   void Locate(int row, int column);
-  void Fill(int row, int column, int rows, int columns, std::uint8_t code,
-            std::uint8_t attribute);
+  void Fill(int row, int column, int rows, int columns, std::uint8_t code, std::uint8_t attribute);
   int Count() const { return static_cast<int>(windows_.size()); }
   void Reset();
 

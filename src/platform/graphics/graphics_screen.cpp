@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/graphics/graphics_font.h"
 #include "errors/program_error.h"
+#include "platform/graphics/graphics_font.h"
 
 namespace zelvo::platform {
 namespace {

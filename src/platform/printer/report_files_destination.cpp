@@ -27,8 +27,7 @@ void WritePageFile(ReportFilesDestination::PageFile& file, ReportPageWriter& wri
   int failure = WriteWithin(file.fd.get(), writer.Render(sheets), kPrinterTimeoutMs);
   int close_failure = file.fd.Close();
   if (failure == 0) failure = close_failure;
-  if (failure != 0)
-    RaisePrinterFault(WriteFaultType(failure), file.path, failure);
+  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), file.path, failure);
 }
 
 }  // namespace
@@ -94,8 +93,7 @@ void ReportFilesDestination::Open() {
 }
 
 void ReportFilesDestination::WriteAttachments(std::vector<UniqueFd>& files,
-                                              const std::vector<std::string>& paths,
-                                              size_t first) {
+                                              const std::vector<std::string>& paths, size_t first) {
   std::vector<Attachment> attachments = std::exchange(attachments_, {});
   std::optional<ProgramError> first_fault;
   for (size_t i = 0; i < attachments.size(); ++i) {
@@ -174,8 +172,7 @@ void ReportFilesDestination::Finish() {
   const auto sheets = InterpretPrinterBytes(sent_);
   int failure = CloseFiles(sheets);
   std::optional<ProgramError> page_fault = WritePageFiles(sheets);
-  if (failure != 0)
-    RaisePrinterFault(WriteFaultType(failure), prn_path_, failure);
+  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), prn_path_, failure);
   if (page_fault) throw *page_fault;
 }
 

@@ -21,9 +21,15 @@ struct Cell {
 constexpr std::uint8_t TextAttribute(int fg, int bg) {
   return static_cast<std::uint8_t>(bg * 16 + fg + (fg > 15 ? 112 : 0));
 }
-constexpr int ForegroundOf(std::uint8_t attribute) { return attribute & 0x0F; }
-constexpr int BackgroundOf(std::uint8_t attribute) { return (attribute >> 4) & 0x07; }
-constexpr bool BlinksIn(std::uint8_t attribute) { return (attribute & 0x80) != 0; }
+constexpr int ForegroundOf(std::uint8_t attribute) {
+  return attribute & 0x0F;
+}
+constexpr int BackgroundOf(std::uint8_t attribute) {
+  return (attribute >> 4) & 0x07;
+}
+constexpr bool BlinksIn(std::uint8_t attribute) {
+  return (attribute & 0x80) != 0;
+}
 
 class TextScreen {
  public:

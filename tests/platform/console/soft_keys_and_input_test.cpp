@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/console/console.h"
 #include "errors/program_error.h"
+#include "platform/console/console.h"
 #include "platform/console/scripted_backend.h"
 
 namespace zelvo::platform {
@@ -55,8 +55,7 @@ TEST_F(ConsoleTest, OtherKeysNestAndTheOwnKeyIsHeldAndRerunOnce) {
   console.SetSoftKeyTrapping(4, true);
   backend.Press({"F1", "F1", "F4", "F1", "x", "y", "z"});
   EXPECT_EQ(console.ReadKey(), Char('z'));
-  EXPECT_EQ(log, (std::vector<std::string>{"help in", "maker", "help out", "help in",
-                                           "help out"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"help in", "maker", "help out", "help in", "help out"}));
 }
 
 TEST_F(ConsoleTest, AHandlerLeavesTheCursorAndColoursOfTheSuspendedWork) {
@@ -103,8 +102,8 @@ struct LineCase {
 
 TEST_F(ConsoleTest, LineInputDropsLeadingBlanksAndCutsAtTheComma) {
   const std::vector<LineCase> cases = {
-      {"X", "X"}, {"   x", "x"}, {"  x,more", "x"}, {"a,b,c", "a"}, {"", ""},
-      {"   ", ""}, {",x", ""}, {"ab\bc", "ac"}, {"\b\bq", "q"},
+      {"X", "X"},  {"   x", "x"}, {"  x,more", "x"}, {"a,b,c", "a"}, {"", ""},
+      {"   ", ""}, {",x", ""},    {"ab\bc", "ac"},   {"\b\bq", "q"},
   };
   for (const auto& c : cases) {
     console.Locate(20, 55);

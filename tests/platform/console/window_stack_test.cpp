@@ -16,8 +16,9 @@ class WindowStackTest : public ::testing::Test {
     // A recognisable screen underneath: every cell differs.
     for (int row = 1; row <= kScreenRows; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {
-        state.screen.Put(row, column, Cell{static_cast<std::uint8_t>('A' + (row + column) % 26),
-                                           static_cast<std::uint8_t>(row * 3 + column)});
+        state.screen.Put(row, column,
+                         Cell{static_cast<std::uint8_t>('A' + (row + column) % 26),
+                              static_cast<std::uint8_t>(row * 3 + column)});
       }
     }
   }
@@ -71,7 +72,7 @@ TEST_F(WindowStackTest, NestedOpenAndCloseRestoreTheScreenExactly) {
   EXPECT_EQ(state.screen, after_first);
   EXPECT_EQ(state.current_attribute, 0x17);
   windows.Close();
-  EXPECT_EQ(state.screen, before);  // the cursor is back where it was too
+  EXPECT_EQ(state.screen, before);        // the cursor is back where it was too
   EXPECT_EQ(state.current_attribute, 0);  // black on black with none left
   windows.Close();                        // closing with none open does nothing
   EXPECT_EQ(state.screen, before);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/graphics_font.h"
 #include "errors/program_error.h"
+#include "platform/graphics/graphics_font.h"
 
 namespace zelvo::platform {
 namespace {
