@@ -167,10 +167,11 @@ class TmuxControl {
   bool output_seen_ = false;
 };
 
-// A command line of the program alone: with a second, empty argument (which
-// neither program reads) tmux starts it itself rather than through a shell.
+// A command line of the program alone: with a second argument tmux starts
+// it itself rather than through a shell. "--" ends the options and names no
+// case file, so both programs start as with no argument at all.
 std::string StartCommand(const std::string& program) {
-  return "'" + program + "' ''";
+  return "'" + program + "' --";
 }
 
 // Each program starts in a window of its own (tmux 3.3 can lose track of
