@@ -117,7 +117,7 @@ bool GraphicsScreen::Pixel(int x, int y) const {
 
 std::uint8_t GraphicsScreen::TextAt(int row, int column) const {
   if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return 0;
-  return text_[static_cast<size_t>((row - 1) * kTextColumns + column - 1)];
+  return text_[TextIndex(row - 1, column - 1)];
 }
 
 void GraphicsScreen::SetRaw(int x, int y, bool on) {
@@ -140,7 +140,7 @@ void GraphicsScreen::SetPlotArea(int left, int top, int right, int bottom) {
   }
   for (int row = top / kCellPixels; row <= bottom / kCellPixels; ++row) {
     for (int column = left / kCellPixels; column <= right / kCellPixels; ++column) {
-      text_[static_cast<size_t>(row * kTextColumns + column)] = 0;
+      text_[TextIndex(row, column)] = 0;
     }
   }
   world_left_ = left;
@@ -323,7 +323,7 @@ void GraphicsScreen::PrintText(int row, int column, std::string_view text) {
           SetRaw(x0 + c, y0 + r, (glyph[static_cast<size_t>(r)] & (0x80 >> c)) != 0);
         }
       }
-      text_[static_cast<size_t>((row - 1) * kTextColumns + column - 1)] = code;
+      text_[TextIndex(row - 1, column - 1)] = code;
     }
     ++column;
   }
