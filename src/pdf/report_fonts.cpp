@@ -90,4 +90,9 @@ ReportFonts::ReportFonts(const std::string& family) {
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
 }
+// Quietly: the list of suppressions it used would land in the program's
+// own summary on standard error.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
 #endif
