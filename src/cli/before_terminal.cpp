@@ -1,6 +1,9 @@
 #include "cli/before_terminal.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "batch/checked_output.h"
 #include "casefile/case_file_reader.h"
