@@ -7,6 +7,7 @@
 #include "cli/before_terminal.h"
 #include "cli/command_line.h"
 #include "errors/program_error.h"
+#include "errors/user_message.h"
 #include "pdf/report_destination.h"
 #include "platform/console/console.h"
 #include "platform/printer/printer_port.h"
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
   try {
     terminal.emplace();
   } catch (const platform::TerminalUnavailable& error) {
-    std::fprintf(stderr, "zelvo: %s\n", error.what());
+    TellUser(stderr, error.what());
     return 1;
   }
   platform::PrintingRecord printing;
@@ -46,6 +47,6 @@ int main(int argc, char* argv[]) {
   }
   // Once the terminal is back, where the shell keeps it in view.
   terminal.reset();
-  std::fputs(platform::PrintingSummary(printing).c_str(), stderr);
+  WriteMessage(stderr, platform::PrintingSummary(printing));
   return status;
 }

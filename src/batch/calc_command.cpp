@@ -11,6 +11,7 @@
 #include "batch/new_file.h"
 #include "casefile/case_file_writer.h"
 #include "errors/program_error.h"
+#include "errors/user_message.h"
 #include "hydraulics/system_curve.h"
 #include "pdf/report_destination.h"
 #include "picture/png_picture.h"
@@ -36,7 +37,8 @@ class CalcRun {
   CalcRun(const CalcOptions& options, std::FILE* out, std::FILE* errors)
       : options_(options),
         errors_(errors),
-        output_(MakeResultsOutput(options.format, options.curve, out)) {
+        out_(out),
+        output_(MakeResultsOutput(options.format, options.curve, out_)) {
     model::LoadTables(tables_);
     if (options.report) {
       // The report files F7 writes when no printer is named, the PDF too.
@@ -49,6 +51,10 @@ class CalcRun {
       ForEachCase(file, [this](BatchCase& batch_case) { RunCase(batch_case); });
     }
     output_->Finish();
+    // Results that did not reach their stream are a failure like any other.
+    if (const std::optional<std::string> wrong = out_.Finish()) {
+      Fail("cannot write the results: " + *wrong);
+    }
   }
 
   bool AnyFailed() const { return any_failed_; }
@@ -56,7 +62,7 @@ class CalcRun {
  private:
   void Fail(const std::string& text) {
     any_failed_ = true;
-    std::fprintf(errors_, "zelvo: %s\n", text.c_str());
+    TellUser(errors_, text);
   }
 
   void RunCase(const BatchCase& batch_case) {
@@ -92,6 +98,7 @@ class CalcRun {
 
   const CalcOptions& options_;
   std::FILE* errors_;
+  CheckedOutput out_;
   std::unique_ptr<ResultsOutput> output_;
   model::Tables tables_;
   std::optional<platform::PrinterPort> printer_;
@@ -105,8 +112,7 @@ int RunCalc(const CalcOptions& options, std::FILE* out, std::FILE* errors) {
     std::error_code failure;
     std::filesystem::create_directories(options.plot_folder, failure);
     if (failure) {
-      std::fprintf(errors, "zelvo: cannot create %s: %s\n", options.plot_folder.c_str(),
-                   failure.message().c_str());
+      TellUser(errors, "cannot create " + options.plot_folder + ": " + failure.message());
       return 1;
     }
   }

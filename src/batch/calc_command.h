@@ -21,7 +21,8 @@ struct CalcOptions {
 
 // Every case of every file, in order. A case that cannot be read or
 // computed is named on `errors` with what is wrong and gives no output and
-// no files; the others go on. 0 when every case went through, 1 otherwise.
+// no files; the others go on. 0 when every case went through and the results
+// reached `out`, 1 otherwise.
 int RunCalc(const CalcOptions& options, std::FILE* out, std::FILE* errors);
 
 }  // namespace zelvo::batch

@@ -7,7 +7,7 @@
 
 namespace zelvo::batch {
 
-CsvOutput::CsvOutput(bool with_curve, std::FILE* out) : with_curve_(with_curve), out_(out) {
+CsvOutput::CsvOutput(bool with_curve, CheckedOutput& out) : with_curve_(with_curve), out_(out) {
   std::string header = "source";
   for (const ResultField& field : ResultFields()) {
     header += ',';
@@ -19,7 +19,7 @@ CsvOutput::CsvOutput(bool with_curve, std::FILE* out) : with_curve_(with_curve),
     }
   }
   header += '\n';
-  std::fwrite(header.data(), 1, header.size(), out_);
+  out_.Write(header);
 }
 
 void CsvOutput::Add(std::string_view source, const model::CaseRecord& record,
@@ -39,11 +39,7 @@ void CsvOutput::Add(std::string_view source, const model::CaseRecord& record,
     }
   }
   row_ += '\n';
-  std::fwrite(row_.data(), 1, row_.size(), out_);
-}
-
-void CsvOutput::Finish() {
-  std::fflush(out_);
+  out_.Write(row_);
 }
 
 }  // namespace zelvo::batch

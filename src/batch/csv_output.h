@@ -9,14 +9,13 @@ namespace zelvo::batch {
 
 class CsvOutput : public ResultsOutput {
  public:
-  CsvOutput(bool with_curve, std::FILE* out);
+  CsvOutput(bool with_curve, CheckedOutput& out);
   void Add(std::string_view source, const model::CaseRecord& record,
            const hydraulics::SystemCurve* curve) override;
-  void Finish() override;
 
  private:
   bool with_curve_;
-  std::FILE* out_;
+  CheckedOutput& out_;
   std::string row_;  // kept, so its room serves every row
 };
 

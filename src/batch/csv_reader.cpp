@@ -1,52 +1,64 @@
 #include "batch/csv_reader.h"
 
 namespace zelvo::batch {
+namespace {
 
-bool CsvReader::Next(CsvRecord& record) {
-  // Blank lines between records are skipped.
-  while (at_ < text_.size() && (text_[at_] == '\n' || text_[at_] == '\r')) {
+// The record's next cell, emptied; the cells of earlier records lend it
+// their room.
+std::string& NextCell(CsvRecord& record, size_t& cell_count) {
+  if (record.cells.size() <= cell_count) record.cells.emplace_back();
+  std::string& cell = record.cells[cell_count++];
+  cell.clear();
+  return cell;
+}
+
+}  // namespace
+
+void CsvReader::SkipBlankLines() {
+  while (At('\n') || At('\r')) {
     if (text_[at_] == '\n') ++line_;
     ++at_;
   }
-  if (at_ >= text_.size()) return false;
-  record.line = line_;
-  size_t cell_count = 0;
-  const auto next_cell = [&]() -> std::string& {
-    if (record.cells.size() <= cell_count) record.cells.emplace_back();
-    std::string& cell = record.cells[cell_count++];
-    cell.clear();
-    return cell;
-  };
-  std::string* cell = &next_cell();
-  bool quoted = false;
+}
+
+void CsvReader::ReadQuoted(std::string& cell) {
   while (at_ < text_.size()) {
     const char c = text_[at_++];
-    if (quoted) {
-      if (c == '"') {
-        if (at_ < text_.size() && text_[at_] == '"') {
-          cell->push_back('"');
-          ++at_;
-        } else {
-          quoted = false;
-        }
-      } else {
-        if (c == '\n') ++line_;
-        cell->push_back(c);
-      }
-    } else if (c == ',') {
-      cell = &next_cell();
+    if (c != '"') {
+      if (c == '\n') ++line_;
+      cell.push_back(c);
+    } else if (At('"')) {
+      cell.push_back('"');
+      ++at_;
+    } else {
+      return;
+    }
+  }
+  unclosed_quote_ = true;
+}
+
+bool CsvReader::Next(CsvRecord& record) {
+  SkipBlankLines();
+  if (at_ >= text_.size()) return false;
+  record.line = line_;
+  unclosed_quote_ = false;
+  size_t cell_count = 0;
+  std::string* cell = &NextCell(record, cell_count);
+  while (at_ < text_.size()) {
+    const char c = text_[at_++];
+    if (c == ',') {
+      cell = &NextCell(record, cell_count);
     } else if (c == '"' && cell->empty()) {
-      quoted = true;
+      ReadQuoted(*cell);
     } else if (c == '\n') {
       ++line_;
       break;
-    } else if (c == '\r' && at_ < text_.size() && text_[at_] == '\n') {
+    } else if (c == '\r' && At('\n')) {
       // CR LF: the LF ends the record.
     } else {
       cell->push_back(c);
     }
   }
-  unclosed_quote_ = quoted;
   record.cells.resize(cell_count);
   return true;
 }

@@ -24,6 +24,12 @@ class CsvReader {
   bool UnclosedQuote() const { return unclosed_quote_; }
 
  private:
+  bool At(char c) const { return at_ < text_.size() && text_[at_] == c; }
+  void SkipBlankLines();
+  // After the opening quote: up to the closing one, a doubled quote standing
+  // for one.
+  void ReadQuoted(std::string& cell);
+
   std::string_view text_;
   size_t at_ = 0;
   int line_ = 1;

@@ -41,8 +41,7 @@ void JsonOutput::Finish() {
   // A file name need not be UTF-8: such bytes become U+FFFD.
   const std::string text =
       document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-  std::fwrite(text.data(), 1, text.size(), out_);
-  std::fflush(out_);
+  out_.Write(text);
 }
 
 }  // namespace zelvo::batch

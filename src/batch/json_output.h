@@ -10,14 +10,14 @@ namespace zelvo::batch {
 
 class JsonOutput : public ResultsOutput {
  public:
-  JsonOutput(bool with_curve, std::FILE* out) : with_curve_(with_curve), out_(out) {}
+  JsonOutput(bool with_curve, CheckedOutput& out) : with_curve_(with_curve), out_(out) {}
   void Add(std::string_view source, const model::CaseRecord& record,
            const hydraulics::SystemCurve* curve) override;
   void Finish() override;
 
  private:
   bool with_curve_;
-  std::FILE* out_;
+  CheckedOutput& out_;
   nlohmann::ordered_json cases_ = nlohmann::ordered_json::array();
 };
 

@@ -7,7 +7,7 @@
 namespace zelvo::batch {
 
 std::unique_ptr<ResultsOutput> MakeResultsOutput(OutputFormat format, bool with_curve,
-                                                 std::FILE* out) {
+                                                 CheckedOutput& out) {
   switch (format) {
     case OutputFormat::kJson:
       return std::make_unique<JsonOutput>(with_curve, out);

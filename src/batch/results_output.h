@@ -3,10 +3,10 @@
 // block per case, the results screen's figures with units), one JSON
 // document, or CSV with one header line and one row per case.
 
-#include <cstdio>
 #include <memory>
 #include <string_view>
 
+#include "batch/checked_output.h"
 #include "hydraulics/system_curve.h"
 #include "model/case_record.h"
 
@@ -21,10 +21,10 @@ class ResultsOutput {
   virtual void Add(std::string_view source, const model::CaseRecord& record,
                    const hydraulics::SystemCurve* curve) = 0;
   // After the last case (the JSON document closes here).
-  virtual void Finish() = 0;
+  virtual void Finish() {}
 };
 
 std::unique_ptr<ResultsOutput> MakeResultsOutput(OutputFormat format, bool with_curve,
-                                                 std::FILE* out);
+                                                 CheckedOutput& out);
 
 }  // namespace zelvo::batch

@@ -87,11 +87,7 @@ void TableOutput::Add(std::string_view source, const model::CaseRecord& record,
                          Trimmed(MaskedNumber(point.friction_head, "#########.####")));
     }
   }
-  std::fwrite(block.text().data(), 1, block.text().size(), out_);
-}
-
-void TableOutput::Finish() {
-  std::fflush(out_);
+  out_.Write(block.text());
 }
 
 }  // namespace zelvo::batch

@@ -10,14 +10,13 @@ namespace zelvo::batch {
 
 class TableOutput : public ResultsOutput {
  public:
-  TableOutput(bool with_curve, std::FILE* out) : with_curve_(with_curve), out_(out) {}
+  TableOutput(bool with_curve, CheckedOutput& out) : with_curve_(with_curve), out_(out) {}
   void Add(std::string_view source, const model::CaseRecord& record,
            const hydraulics::SystemCurve* curve) override;
-  void Finish() override;
 
  private:
   bool with_curve_;
-  std::FILE* out_;
+  CheckedOutput& out_;
   bool first_ = true;
 };
 

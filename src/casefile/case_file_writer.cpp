@@ -1,7 +1,7 @@
 #include "casefile/case_file_writer.h"
 
 #include <charconv>
-#include <cstdio>
+#include <string_view>
 
 #include "casefile/case_keys.h"
 #include "entry/typed_numbers.h"
@@ -21,9 +21,11 @@ std::string QuotedText(const std::string& cp437) {
       quoted += '\\';
       quoted += c;
     } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned char>(c));
-      quoted += escape;
+      constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+      const auto code = static_cast<unsigned char>(c);
+      quoted += "\\u00";
+      quoted += kHexDigits[code >> 4];
+      quoted += kHexDigits[code & 0x0F];
     } else {
       quoted += c;
     }

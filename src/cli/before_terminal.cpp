@@ -1,14 +1,31 @@
 #include "cli/before_terminal.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "batch/checked_output.h"
 #include "casefile/case_file_reader.h"
+#include "errors/user_message.h"
 
 namespace zelvo::cli {
 namespace {
 
 constexpr int kUsageStatus = 2;
 constexpr int kCaseFileStatus = 1;
+constexpr int kOutputStatus = 1;
+
+// --help and --version: text that did not reach standard output is no success.
+int PrintOut(std::string_view text) {
+  batch::CheckedOutput out(stdout);
+  out.Write(text);
+  if (const std::optional<std::string> wrong = out.Finish()) {
+    TellUser(stderr, "cannot write the output: " + *wrong);
+    return kOutputStatus;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -16,13 +33,12 @@ std::optional<int> RunBeforeTerminal(const CommandLine& command_line,
                                      std::optional<model::CaseRecord>& starting_case) {
   switch (command_line.action) {
     case Action::kHelp:
-      std::fputs(UsageText().c_str(), stdout);
-      return 0;
+      return PrintOut(UsageText());
     case Action::kVersion:
-      std::printf("%s\n", VersionText().c_str());
-      return 0;
+      return PrintOut(VersionText() + "\n");
     case Action::kUsageError:
-      std::fprintf(stderr, "zelvo: %s\n%s", command_line.error.c_str(), UsageText().c_str());
+      TellUser(stderr, command_line.error);
+      WriteMessage(stderr, UsageText());
       return kUsageStatus;
     case Action::kCalc:
       return batch::RunCalc(command_line.calc, stdout, stderr);
@@ -32,8 +48,7 @@ std::optional<int> RunBeforeTerminal(const CommandLine& command_line,
   if (command_line.case_file.empty()) return std::nullopt;
   casefile::CaseReading reading = casefile::ReadCaseFile(command_line.case_file);
   if (reading.error) {
-    std::fprintf(stderr, "zelvo: %s\n",
-                 casefile::ErrorText(command_line.case_file, *reading.error).c_str());
+    TellUser(stderr, casefile::ErrorText(command_line.case_file, *reading.error));
     return kCaseFileStatus;
   }
   starting_case = std::move(reading.record);

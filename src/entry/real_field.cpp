@@ -60,6 +60,147 @@ std::string FieldText(const RealDigits& digits, std::string_view mask, int width
   return std::string(static_cast<size_t>(spare), ' ') + digits.integer + "." + DecimalCells(digits);
 }
 
+// One edit of a real field: the digits typed or kept, where the cursor
+// stands, and the field's cells that show them.
+class RealFieldEdit {
+ public:
+  RealFieldEdit(platform::Console& console, int width, int column, int row, double value)
+      : console_(console),
+        cells_{row, column, width},
+        integer_places_(width - 3),
+        mask_(std::string(static_cast<size_t>(integer_places_), '#') + ".##"),
+        point_(column + integer_places_),
+        digits_(SplitValue(value)),
+        // Integer digits stand right-aligned against the point, so the cursor
+        // column is the leftmost digit's cell while they are typed.
+        cursor_column_(point_ - IntegerDigitCount()) {}
+
+  int PointColumn() const { return point_; }
+  DecimalPoint PointWanted() const {
+    return in_decimals_ ? DecimalPoint::kRefused : DecimalPoint::kAccepted;
+  }
+  double TypedValue() const {
+    return platform::TextToNumber(digits_.integer + "." + digits_.decimals);
+  }
+
+  // The value in the field's highlight colours, the cursor on the point.
+  void ShowStart(double value) {
+    SetFieldHighlightColours(console_);
+    if (value == 0) {
+      cells_.Write(console_, point_, ".00");
+      cells_.Write(console_, cells_.column, std::string(static_cast<size_t>(integer_places_), ' '));
+    } else {
+      cells_.Write(console_, cells_.column, ValueCells(value, mask_, cells_.width));
+    }
+    console_.Locate(cells_.row, point_);
+    overflow_shown_ = value != 0 && platform::MaskedNumber(value, mask_).front() == '%';
+  }
+
+  // A digit, the point or Backspace; false when it changed nothing.
+  bool Type(const FieldKey& key) {
+    const char code = static_cast<char>(key.code);
+    const bool backspace = key.code == platform::keys::kBackspace;
+    if (!in_decimals_) return TypeInInteger(code, backspace);
+    if (backspace) {
+      EraseDecimal();
+    } else {
+      TypeDecimal(code);
+    }
+    return true;
+  }
+
+  // After a key: the decimal cells show what Enter would store (1.57, ".", a
+  // digit and Backspace shows 1.00, not 1.07); integer digits too many for
+  // the field show its overflow form instead.
+  void ShowTyped() {
+    const int cursor = console_.CursorColumn();
+    const bool overflowing = IntegerDigitCount() > integer_places_;
+    if (overflowing || overflow_shown_) {
+      cells_.Write(console_, cells_.column, FieldText(digits_, mask_, cells_.width));
+    } else {
+      cells_.Write(console_, point_ + 1, DecimalCells(digits_));
+    }
+    console_.Locate(cells_.row, cursor);
+    overflow_shown_ = overflowing;
+  }
+
+  // The value the field keeps, in the entry colours.
+  void ShowEnd(double value) {
+    SetEntryColours(console_);
+    cells_.Write(console_, cells_.column,
+                 value != 0 ? ValueCells(value, mask_, cells_.width)
+                            : std::string(static_cast<size_t>(cells_.width), ' '));
+  }
+
+ private:
+  int IntegerDigitCount() const { return static_cast<int>(digits_.integer.size()); }
+
+  bool TypeInInteger(char code, bool backspace) {
+    if (code == '.') {
+      in_decimals_ = true;
+      decimals_typed_ = 0;
+      cursor_column_ = point_ + 1;
+      console_.Locate(cells_.row, cursor_column_);
+    } else if (backspace) {
+      if (digits_.integer.empty()) return false;
+      cells_.Write(console_, cursor_column_, " ");
+      ++cursor_column_;
+      digits_.integer.pop_back();
+      cells_.Write(console_, cursor_column_, digits_.integer);
+      console_.Locate(cells_.row, point_);
+    } else if (IntegerDigitCount() < integer_places_) {
+      digits_.integer.push_back(code);
+      --cursor_column_;
+      cells_.Write(console_, cursor_column_, digits_.integer);
+      console_.Locate(cells_.row, point_);
+    }
+    return true;
+  }
+
+  // Backspace in the decimals; before the first one it goes back to the
+  // integer digits.
+  void EraseDecimal() {
+    if (decimals_typed_ == 0) {
+      console_.Locate(cells_.row, point_);
+      cursor_column_ = point_ - IntegerDigitCount();
+      in_decimals_ = false;
+      return;
+    }
+    --cursor_column_;
+    --decimals_typed_;
+    if (static_cast<int>(digits_.decimals.size()) > decimals_typed_) {
+      digits_.decimals.resize(static_cast<size_t>(decimals_typed_));
+    }
+    console_.Locate(cells_.row, cursor_column_);
+  }
+
+  void TypeDecimal(char code) {
+    if (decimals_typed_ >= 2) return;
+    ++decimals_typed_;
+    if (static_cast<int>(digits_.decimals.size()) >= decimals_typed_) {
+      digits_.decimals[static_cast<size_t>(decimals_typed_ - 1)] = code;
+    } else {
+      digits_.decimals.push_back(code);
+    }
+    ++cursor_column_;
+    // The second decimal leaves the cursor on its own cell, the field's last.
+    console_.Locate(cells_.row, std::min(cursor_column_, point_ + 2));
+  }
+
+  platform::Console& console_;
+  const FieldCells cells_;
+  const int integer_places_;
+  const std::string mask_;
+  const int point_;
+  RealDigits digits_;
+  int cursor_column_;
+  // Set while the field shows the overflow form instead of the point and the
+  // decimals in their own cells.
+  bool overflow_shown_ = false;
+  bool in_decimals_ = false;
+  int decimals_typed_ = 0;
+};
+
 }  // namespace
 
 int DecimalPointColumn() {
@@ -68,105 +209,21 @@ int DecimalPointColumn() {
 
 ExitKey EditRealField(platform::Console& console, ExitKeySet exit_keys, int width, int column,
                       int row, double& value) {
-  const int integer_places = width - 3;
-  const std::string mask = std::string(static_cast<size_t>(integer_places), '#') + ".##";
-  decimal_point_column = column + width - 3;
-  const int point = decimal_point_column;
-  const int last_decimal = point + 2;
-  const FieldCells cells{row, column, width};
-  const std::string blank_field(static_cast<size_t>(width), ' ');
-
-  RealDigits digits = SplitValue(value);
+  RealFieldEdit edit(console, width, column, row, value);
+  decimal_point_column = edit.PointColumn();
+  edit.ShowStart(value);
   bool modified = false;
-
-  SetFieldHighlightColours(console);
-  if (value == 0) {
-    cells.Write(console, point, ".00");
-    cells.Write(console, column, std::string(static_cast<size_t>(integer_places), ' '));
-  } else {
-    cells.Write(console, column, ValueCells(value, mask, width));
-  }
-  console.Locate(row, point);
-  // Set while the field shows the overflow form instead of the point and the
-  // decimals in their own cells.
-  bool overflow_shown = value != 0 && platform::MaskedNumber(value, mask).front() == '%';
-
-  // Integer digits stand right-aligned against the point, so the cursor
-  // column is the leftmost digit's cell while they are typed.
-  int cursor_column = point - static_cast<int>(digits.integer.size());
-  bool in_decimals = false;
-  int decimals_typed = 0;
-  ExitKey last_key{};
   for (;;) {
     const FieldKey field_key =
-        ReadFieldKey(console, exit_keys, FieldType::kReal,
-                     in_decimals ? DecimalPoint::kRefused : DecimalPoint::kAccepted);
+        ReadFieldKey(console, exit_keys, FieldType::kReal, edit.PointWanted());
     if (field_key.exit_key) {
-      last_key = *field_key.exit_key;
-      break;
+      if (modified) value = edit.TypedValue();
+      edit.ShowEnd(value);
+      return *field_key.exit_key;
     }
     modified = true;
-    const char code = static_cast<char>(field_key.code);
-    const bool backspace = field_key.code == platform::keys::kBackspace;
-    if (!in_decimals) {
-      if (code == '.') {
-        in_decimals = true;
-        decimals_typed = 0;
-        cursor_column = point + 1;
-        console.Locate(row, cursor_column);
-      } else if (backspace) {
-        if (digits.integer.empty()) continue;
-        cells.Write(console, cursor_column, " ");
-        ++cursor_column;
-        digits.integer.pop_back();
-        cells.Write(console, cursor_column, digits.integer);
-        console.Locate(row, point);
-      } else if (static_cast<int>(digits.integer.size()) < integer_places) {
-        digits.integer.push_back(code);
-        --cursor_column;
-        cells.Write(console, cursor_column, digits.integer);
-        console.Locate(row, point);
-      }
-    } else if (backspace && decimals_typed == 0) {
-      console.Locate(row, point);
-      cursor_column = point - static_cast<int>(digits.integer.size());
-      in_decimals = false;
-    } else if (backspace) {
-      --cursor_column;
-      --decimals_typed;
-      if (static_cast<int>(digits.decimals.size()) > decimals_typed) {
-        digits.decimals.resize(static_cast<size_t>(decimals_typed));
-      }
-      console.Locate(row, cursor_column);
-    } else if (decimals_typed < 2) {
-      ++decimals_typed;
-      if (static_cast<int>(digits.decimals.size()) >= decimals_typed) {
-        digits.decimals[static_cast<size_t>(decimals_typed - 1)] = code;
-      } else {
-        digits.decimals.push_back(code);
-      }
-      ++cursor_column;
-      // The second decimal leaves the cursor on its own cell, the field's last.
-      console.Locate(row, std::min(cursor_column, last_decimal));
-    }
-    // The decimal cells show what Enter would store (1.57, ".", a digit and
-    // Backspace shows 1.00, not 1.07); integer digits too many for the field
-    // show its overflow form instead.
-    const int cursor = console.CursorColumn();
-    const bool overflowing = static_cast<int>(digits.integer.size()) > integer_places;
-    if (overflowing || overflow_shown) {
-      cells.Write(console, column, FieldText(digits, mask, width));
-    } else {
-      cells.Write(console, point + 1, DecimalCells(digits));
-    }
-    console.Locate(row, cursor);
-    overflow_shown = overflowing;
+    if (edit.Type(field_key)) edit.ShowTyped();
   }
-
-  if (modified) value = platform::TextToNumber(digits.integer + "." + digits.decimals);
-  SetEntryColours(console);
-  cells.Write(console, column, value != 0 ? ValueCells(value, mask, width) : blank_field);
-  return last_key;
 }
 
 }  // namespace zelvo::entry

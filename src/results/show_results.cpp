@@ -38,8 +38,8 @@ void Value(platform::Console& console, int window_row, int screen_column, double
            std::string_view mask) {
   const int last = screen_column < kRightHalfColumn ? kLeftHalfLastColumn : kRightHalfLastColumn;
   console.Locate(window_row + kResultsTop, screen_column);
-  console.WriteLine(
-      platform::MaskedNumberIn(value, mask, static_cast<size_t>(last - screen_column + 1)));
+  const int cells = last - screen_column + 1;
+  console.WriteLine(platform::MaskedNumberIn(value, mask, static_cast<size_t>(cells)));
 }
 
 // A label with its value on the left half of a row that has a right-hand

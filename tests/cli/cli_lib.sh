@@ -5,7 +5,8 @@
 #
 # STREAM is stdout or stderr; FRAGMENT must stand in it (fixed text, "" for
 # anything), and the other stream must be empty unless CLI_BOTH_STREAMS is
-# set. Failures are counted; cli_finish reports them and sets the exit.
+# set. CLI_STDOUT names a file to take standard output instead (/dev/full).
+# Failures are counted; cli_finish reports them and sets the exit.
 
 CLI_FAILURES=0
 
@@ -14,7 +15,7 @@ expect_run() {
   shift 3
   local out err status=0
   out=$(mktemp) err=$(mktemp)
-  "$zelvo" "$@" >"$out" 2>"$err" </dev/null || status=$?
+  "$zelvo" "$@" >"${CLI_STDOUT:-$out}" 2>"$err" </dev/null || status=$?
   local got_text other_text
   if [[ $stream == stdout ]]; then got_text=$(cat "$out") other_text=$(cat "$err"); else got_text=$(cat "$err") other_text=$(cat "$out"); fi
   local problem=""

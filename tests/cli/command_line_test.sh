@@ -33,4 +33,13 @@ expect_run 0      stdout  "sweep.csv:3,3,40,liquid,100,GPM,3.068,"   calc --csv 
 expect_run 0      stdout  "curve_flow_6,curve_friction_head_ft_6"    calc --csv --curve sweep.csv
 expect_run 0      stdout  "line.toml"$'\n'"  Nominal pipe size"      calc -- line.toml
 CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: missing.csv: cannot read" calc line.toml missing.csv
+
+# Output that cannot be written is a failure, not a success.
+full="zelvo: cannot write the results: No space left on device"
+CLI_STDOUT=/dev/full expect_run 1 stderr "$full"                     calc line.toml
+CLI_STDOUT=/dev/full expect_run 1 stderr "$full"                     calc --json line.toml
+CLI_STDOUT=/dev/full expect_run 1 stderr "$full"                     calc --csv sweep.csv
+CLI_STDOUT=/dev/full expect_run 1 stderr "$full"                     calc --csv --curve sweep.csv line.toml
+CLI_STDOUT=/dev/full expect_run 1 stderr "zelvo: cannot write the output: No space left on device" --help
+CLI_STDOUT=/dev/full expect_run 1 stderr "zelvo: cannot write the output: No space left on device" --version
 cli_finish command_line_test

@@ -1,11 +1,11 @@
 #include "platform/console/console.h"
 
-#include <cstdio>
 #include <new>
 #include <stdexcept>
 
 #include "errors/program_error.h"
 #include "platform/graphics/graphics_screen.h"
+#include "platform/text/zero_padded.h"
 
 namespace zelvo::platform {
 namespace {
@@ -176,10 +176,8 @@ void Console::Pause(int pause_ms) {
 
 std::string Console::TodayText() {
   const CalendarDate today = backend_.Today();
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month % 100, today.day % 100,
-                today.year % 10000);
-  return text;
+  return ZeroPadded(today.month % 100, 2) + "-" + ZeroPadded(today.day % 100, 2) + "-" +
+         ZeroPadded(today.year % 10000, 4);
 }
 
 GraphicsScreen& Console::Graphics() {

@@ -53,7 +53,8 @@ void WindowStack::Open(const WindowSpec& spec, bool for_error) {
   window.saved_left = spec.left - 2;
   window.saved_rows = spec.height + 1;
   window.saved_columns = spec.width + 2;
-  window.saved.reserve(static_cast<size_t>(window.saved_rows * window.saved_columns));
+  window.saved.reserve(static_cast<size_t>(window.saved_rows) *
+                       static_cast<size_t>(window.saved_columns));
   for (int r = 0; r < window.saved_rows; ++r) {
     for (int c = 0; c < window.saved_columns; ++c) {
       window.saved.push_back(state_.screen.At(window.saved_top + r, window.saved_left + c));

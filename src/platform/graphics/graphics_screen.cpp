@@ -23,6 +23,75 @@ long long Rounded(double pixel) {
   throw ProgramError(error_type::kInvalidArgument, what);
 }
 
+// One move of a turtle path: its prefixes, its direction in pixels and how
+// many pixels it goes.
+struct PathMove {
+  bool draw = true;
+  bool keep_pen = false;
+  long long dx = 0;
+  long long dy = 0;
+  long long count = 1;
+};
+
+char UpperAt(std::string_view path, size_t at) {
+  const char ch = path[at];
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
+// B (move without drawing) and N (return the pen afterwards), in any number.
+void ReadPathPrefixes(std::string_view path, size_t& at, PathMove& move) {
+  for (; at < path.size(); ++at) {
+    if (UpperAt(path, at) == 'B') {
+      move.draw = false;
+    } else if (UpperAt(path, at) == 'N') {
+      move.keep_pen = true;
+    } else {
+      return;
+    }
+  }
+}
+
+void SetPathDirection(char direction, PathMove& move) {
+  switch (direction) {
+    case 'U':
+      move.dy = -1;
+      break;
+    case 'D':
+      move.dy = 1;
+      break;
+    case 'L':
+      move.dx = -1;
+      break;
+    case 'R':
+      move.dx = 1;
+      break;
+    default:
+      InvalidArgument("unknown turtle move");
+  }
+}
+
+// The pixel count after a direction; 1 when no digit follows it.
+long long ReadPathCount(std::string_view path, size_t& at) {
+  long long count = 0;
+  bool has_digits = false;
+  for (; at < path.size() && path[at] >= '0' && path[at] <= '9'; ++at) {
+    count = count * 10 + (path[at] - '0');
+    has_digits = true;
+    if (count > kLongestPathMove) InvalidArgument("turtle move too long");
+  }
+  return has_digits ? count : 1;
+}
+
+// The move that starts at `at`, which is past it afterwards.
+PathMove ReadPathMove(std::string_view path, size_t& at) {
+  PathMove move;
+  ReadPathPrefixes(path, at, move);
+  if (at >= path.size()) InvalidArgument("turtle path ends inside a move");
+  SetPathDirection(UpperAt(path, at++), move);
+  move.count = ReadPathCount(path, at);
+  return move;
+}
+
 }  // namespace
 
 void GraphicsScreen::Clear() {
@@ -48,7 +117,7 @@ bool GraphicsScreen::Pixel(int x, int y) const {
 
 std::uint8_t GraphicsScreen::TextAt(int row, int column) const {
   if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return 0;
-  return text_[static_cast<size_t>((row - 1) * kTextColumns + column - 1)];
+  return text_[TextIndex(row - 1, column - 1)];
 }
 
 void GraphicsScreen::SetRaw(int x, int y, bool on) {
@@ -71,7 +140,7 @@ void GraphicsScreen::SetPlotArea(int left, int top, int right, int bottom) {
   }
   for (int row = top / kCellPixels; row <= bottom / kCellPixels; ++row) {
     for (int column = left / kCellPixels; column <= right / kCellPixels; ++column) {
-      text_[static_cast<size_t>(row * kTextColumns + column)] = 0;
+      text_[TextIndex(row, column)] = 0;
     }
   }
   world_left_ = left;
@@ -217,59 +286,22 @@ void GraphicsScreen::PlotCircle(double x, double y, double radius) {
 }
 
 void GraphicsScreen::DrawPath(std::string_view path) {
-  size_t i = 0;
-  auto upper = [&](size_t at) {
-    const char ch = path[at];
-    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-  };
-  while (i < path.size()) {
-    if (path[i] == ' ' || path[i] == ';') {
-      ++i;
+  size_t at = 0;
+  while (at < path.size()) {
+    if (path[at] == ' ' || path[at] == ';') {
+      ++at;
       continue;
     }
-    bool draw = true, keep_pen = false;
-    for (; i < path.size(); ++i) {
-      if (upper(i) == 'B')
-        draw = false;
-      else if (upper(i) == 'N')
-        keep_pen = true;
-      else
-        break;
-    }
-    if (i >= path.size()) InvalidArgument("turtle path ends inside a move");
-    const char direction = upper(i++);
-    long long dx = 0, dy = 0;
-    switch (direction) {
-      case 'U':
-        dy = -1;
-        break;
-      case 'D':
-        dy = 1;
-        break;
-      case 'L':
-        dx = -1;
-        break;
-      case 'R':
-        dx = 1;
-        break;
-      default:
-        InvalidArgument("unknown turtle move");
-    }
-    long long count = 0;
-    bool has_digits = false;
-    for (; i < path.size() && path[i] >= '0' && path[i] <= '9'; ++i) {
-      count = count * 10 + (path[i] - '0');
-      has_digits = true;
-      if (count > kLongestPathMove) InvalidArgument("turtle move too long");
-    }
-    if (!has_digits) count = 1;
-    const long long x = std::clamp(pen_x_ + dx * count, -kLongestPathMove, kLongestPathMove);
-    const long long y = std::clamp(pen_y_ + dy * count, -kLongestPathMove, kLongestPathMove);
-    if (draw) {
+    const PathMove move = ReadPathMove(path, at);
+    const long long x =
+        std::clamp(pen_x_ + move.dx * move.count, -kLongestPathMove, kLongestPathMove);
+    const long long y =
+        std::clamp(pen_y_ + move.dy * move.count, -kLongestPathMove, kLongestPathMove);
+    if (move.draw) {
       ClippedLine({static_cast<double>(pen_x_), static_cast<double>(pen_y_)},
                   {static_cast<double>(x), static_cast<double>(y)});
     }
-    if (!keep_pen) {
+    if (!move.keep_pen) {
       pen_x_ = x;
       pen_y_ = y;
     }
@@ -291,7 +323,7 @@ void GraphicsScreen::PrintText(int row, int column, std::string_view text) {
           SetRaw(x0 + c, y0 + r, (glyph[static_cast<size_t>(r)] & (0x80 >> c)) != 0);
         }
       }
-      text_[static_cast<size_t>((row - 1) * kTextColumns + column - 1)] = code;
+      text_[TextIndex(row - 1, column - 1)] = code;
     }
     ++column;
   }

@@ -12,6 +12,7 @@
 // vertical radius of 5/12 of its horizontal one, counted in pixels.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -76,8 +77,13 @@ class GraphicsScreen {
   void ClippedLine(PixelPoint from, PixelPoint to);
   void SetRaw(int x, int y, bool on);
 
-  std::array<std::uint8_t, kWidth * kHeight / 8> bits_{};
-  std::array<std::uint8_t, kTextRows * kTextColumns> text_{};
+  // Where a text cell (0-based) stands in text_, row by row.
+  static std::size_t TextIndex(int row, int column) {
+    return static_cast<std::size_t>(row) * kTextColumns + static_cast<std::size_t>(column);
+  }
+
+  std::array<std::uint8_t, std::size_t{kWidth} * kHeight / 8> bits_{};
+  std::array<std::uint8_t, std::size_t{kTextRows} * kTextColumns> text_{};
   int area_left_ = 0, area_top_ = 0, area_right_ = kWidth - 1, area_bottom_ = kHeight - 1;
   double world_left_ = 0, world_bottom_ = kHeight - 1, world_right_ = kWidth - 1, world_top_ = 0;
   long long pen_x_ = kWidth / 2, pen_y_ = kHeight / 2;

@@ -55,7 +55,9 @@ CommandDestination::CommandDestination(std::vector<std::string> command, int tim
     : command_(std::move(command)), timeout_ms_(timeout_ms) {}
 
 CommandDestination::~CommandDestination() {
-  Abandon();
+  // A report still open is abandoned. A destructor reaches no override,
+  // so the call names this class's own.
+  CommandDestination::Abandon();
 }
 
 void CommandDestination::Start() {

@@ -28,7 +28,9 @@ DeviceDestination::DeviceDestination(std::string path, int timeout_ms)
     : path_(std::move(path)), timeout_ms_(timeout_ms) {}
 
 DeviceDestination::~DeviceDestination() {
-  Abandon();
+  // A report still open is abandoned. A destructor reaches no override,
+  // so the call names this class's own.
+  DeviceDestination::Abandon();
 }
 
 void DeviceDestination::Open() {

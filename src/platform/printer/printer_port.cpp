@@ -68,8 +68,8 @@ std::string PrinterPort::ItemStart() const {
 
 void PrinterPort::Text(std::string_view text) {
   std::string item = ItemStart();
-  const auto room = static_cast<size_t>(kPrinterLineWidth - column_ + 1);
-  if (column_ > 1 && text.size() > room) {
+  const int room = kPrinterLineWidth - column_ + 1;
+  if (column_ > 1 && std::cmp_greater(text.size(), room)) {
     item += kLineEnd;
     column_ = 1;
   }

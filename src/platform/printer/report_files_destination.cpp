@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <exception>
 #include <utility>
 #include <vector>
 
 #include "errors/program_error.h"
 #include "platform/printer/printer_page_text.h"
+#include "platform/text/zero_padded.h"
 
 namespace zelvo::platform {
 namespace {
@@ -36,14 +36,14 @@ ReportFilesDestination::ReportFilesDestination(std::string folder, ReportPageWri
     : folder_(std::move(folder)), page_writers_(std::move(page_writers)) {}
 
 ReportFilesDestination::~ReportFilesDestination() {
-  Abandon();
+  // A report still open is abandoned. A destructor reaches no override,
+  // so the call names this class's own.
+  ReportFilesDestination::Abandon();
 }
 
 std::string ReportFilesDestination::PathOf(int number, std::string_view extension) const {
-  char name[48];
-  std::snprintf(name, sizeof name, "zelvo-report-%03d.", number);
   std::string path = folder_.empty() ? "" : folder_ + "/";
-  return path + name + std::string(extension);
+  return path + "zelvo-report-" + ZeroPadded(number, 3) + "." + std::string(extension);
 }
 
 void ReportFilesDestination::Open() {

@@ -130,9 +130,10 @@ void OnEndingSignal(int signal_number) {
 void OnCrashSignal(int signal_number) {
   const int saved_errno = errno;
   RestoreTerminal(TCSANOW);
-  // Whatever handled it before (the default, a sanitizer) takes it from here.
+  // Whatever handled it before (the default, a sanitizer) takes it from here;
+  // raise fails only for a signal that does not exist.
   sigaction(signal_number, &previous_actions[static_cast<size_t>(signal_number)], nullptr);
-  raise(signal_number);
+  (void)raise(signal_number);
   errno = saved_errno;
 }
 
@@ -151,7 +152,7 @@ void OnOtherSignal(int signal_number) {
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGTSTP);
-    raise(SIGTSTP);
+    (void)raise(SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
     sigprocmask(SIG_BLOCK, &stop, nullptr);
     action.sa_handler = OnOtherSignal;

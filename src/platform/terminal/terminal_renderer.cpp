@@ -62,6 +62,44 @@ int BackgroundSgr(std::uint8_t attribute) {
   return 40 + kCgaToAnsi[static_cast<size_t>(BackgroundOf(attribute))];
 }
 
+// The SGR codes that take the terminal from attribute `now` (nothing when
+// it is not known) to `want`: in colour, and in the monochrome looks.
+std::vector<int> ColourSgrCodes(std::optional<std::uint8_t> now, std::uint8_t want) {
+  if (!now) {
+    std::vector<int> codes = {0, ForegroundSgr(want), BackgroundSgr(want)};
+    if (BlinksIn(want)) codes.push_back(5);
+    return codes;
+  }
+  std::vector<int> codes;
+  if (ForegroundSgr(*now) != ForegroundSgr(want)) codes.push_back(ForegroundSgr(want));
+  if (BackgroundSgr(*now) != BackgroundSgr(want)) codes.push_back(BackgroundSgr(want));
+  if (BlinksIn(*now) != BlinksIn(want)) codes.push_back(BlinksIn(want) ? 5 : 25);
+  return codes;
+}
+std::vector<int> MonochromeSgrCodes(std::optional<std::uint8_t> now, std::uint8_t want) {
+  const MonochromeLook to = MonochromeLookOf(want);
+  const MonochromeLook from = now ? MonochromeLookOf(*now) : MonochromeLook{};
+  std::vector<int> codes;
+  if (!now) codes.push_back(0);
+  if (from.intensity != to.intensity) {
+    if (to.intensity == 0 || from.intensity != 0) codes.push_back(22);
+    if (to.intensity != 0) codes.push_back(to.intensity > 0 ? 1 : 2);
+  }
+  if (from.reverse != to.reverse) codes.push_back(to.reverse ? 7 : 27);
+  if (from.blink != to.blink) codes.push_back(to.blink ? 5 : 25);
+  return codes;
+}
+
+void AppendSgr(std::string& out, const std::vector<int>& codes) {
+  if (codes.empty()) return;
+  out += "\x1b[";
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (i > 0) out += ';';
+    out += std::to_string(codes[i]);
+  }
+  out += 'm';
+}
+
 std::string EraseCharacters(int count) {
   return count == 1 ? std::string("\x1b[X") : "\x1b[" + std::to_string(count) + "X";
 }
@@ -352,37 +390,9 @@ void TerminalRenderer::MoveTo(std::string& out, int row, int column, const Shown
 
 void TerminalRenderer::SetAttribute(std::string& out, std::uint8_t attribute,
                                     const TerminalLook& look) {
-  std::vector<int> codes;
-  if (look.monochrome) {
-    const MonochromeLook want = MonochromeLookOf(attribute);
-    const MonochromeLook now = attribute_ ? MonochromeLookOf(*attribute_) : MonochromeLook{};
-    if (!attribute_) codes.push_back(0);
-    if (now.intensity != want.intensity) {
-      if (want.intensity == 0 || now.intensity != 0) codes.push_back(22);
-      if (want.intensity != 0) codes.push_back(want.intensity > 0 ? 1 : 2);
-    }
-    if (now.reverse != want.reverse) codes.push_back(want.reverse ? 7 : 27);
-    if (now.blink != want.blink) codes.push_back(want.blink ? 5 : 25);
-  } else if (!attribute_) {
-    codes = {0, ForegroundSgr(attribute), BackgroundSgr(attribute)};
-    if (BlinksIn(attribute)) codes.push_back(5);
-  } else if (*attribute_ != attribute) {
-    if (ForegroundSgr(*attribute_) != ForegroundSgr(attribute)) {
-      codes.push_back(ForegroundSgr(attribute));
-    }
-    if (BackgroundSgr(*attribute_) != BackgroundSgr(attribute)) {
-      codes.push_back(BackgroundSgr(attribute));
-    }
-    if (BlinksIn(*attribute_) != BlinksIn(attribute)) codes.push_back(BlinksIn(attribute) ? 5 : 25);
-  }
+  AppendSgr(out, look.monochrome ? MonochromeSgrCodes(attribute_, attribute)
+                                 : ColourSgrCodes(attribute_, attribute));
   attribute_ = attribute;
-  if (codes.empty()) return;
-  out += "\x1b[";
-  for (size_t i = 0; i < codes.size(); ++i) {
-    if (i > 0) out += ';';
-    out += std::to_string(codes[i]);
-  }
-  out += 'm';
 }
 
 void TerminalRenderer::PutCell(std::string& out, const ShownCell& cell, const TerminalLook& look) {

@@ -23,16 +23,14 @@ struct ShownCell {
 
 // The 80x25 cells as the terminal shows them, and the cursor.
 struct ShownScreen {
-  std::array<ShownCell, kScreenRows * kScreenColumns> cells{};
+  std::array<ShownCell, kScreenCells> cells{};
   int cursor_row = 1;
   int cursor_column = 1;
   bool cursor_visible = true;
 
   // 1-based, on the screen only.
-  ShownCell& At(int row, int column) { return cells[(row - 1) * kScreenColumns + column - 1]; }
-  const ShownCell& At(int row, int column) const {
-    return cells[(row - 1) * kScreenColumns + column - 1];
-  }
+  ShownCell& At(int row, int column) { return cells[CellIndex(row, column)]; }
+  const ShownCell& At(int row, int column) const { return cells[CellIndex(row, column)]; }
 };
 
 // What the terminal can draw.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "errors/program_error.h"
@@ -120,6 +121,73 @@ bool IsDigit(char ch) {
   return ch >= '0' && ch <= '9';
 }
 
+// A number as a text spells it: sign, digits around the point, exponent.
+struct TypedNumber {
+  bool negative = false;
+  std::string integer_digits;
+  std::string fraction_digits;
+  long exponent = 0;
+};
+
+char CharAt(std::string_view text, size_t at) {
+  return at < text.size() ? text[at] : '\0';
+}
+
+// The exponent from its letter at `at` on; it counts only when at least one
+// digit follows the letter.
+long ExponentAt(std::string_view text, size_t at) {
+  const char letter = CharAt(text, at);
+  if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd') return 0;
+  size_t after = at + 1;
+  bool negative = false;
+  if (CharAt(text, after) == '+' || CharAt(text, after) == '-') {
+    negative = CharAt(text, after) == '-';
+    ++after;
+  }
+  constexpr long kExponentCap = 100000;  // far beyond any double
+  long exponent = 0;
+  for (; IsDigit(CharAt(text, after)); ++after) {
+    if (exponent < kExponentCap) exponent = exponent * 10 + (text[after] - '0');
+  }
+  return negative ? -exponent : exponent;
+}
+
+// The number a text begins with, blanks skipped; nothing when it begins with
+// no digit.
+std::optional<TypedNumber> ReadTypedNumber(std::string_view text) {
+  size_t at = 0;
+  while (CharAt(text, at) == ' ' || CharAt(text, at) == '\t') ++at;
+  TypedNumber number;
+  if (CharAt(text, at) == '+' || CharAt(text, at) == '-') {
+    number.negative = CharAt(text, at) == '-';
+    ++at;
+  }
+  while (IsDigit(CharAt(text, at))) number.integer_digits.push_back(text[at++]);
+  if (CharAt(text, at) == '.') {
+    ++at;
+    while (IsDigit(CharAt(text, at))) number.fraction_digits.push_back(text[at++]);
+  }
+  if (number.integer_digits.empty() && number.fraction_digits.empty()) return std::nullopt;
+  number.exponent = ExponentAt(text, at);
+  return number;
+}
+
+// A number beyond a double's range, its integer digits without leading
+// zeros. Too small to hold is 0; too large to hold is an infinity, which the
+// input checks refuse by name instead of failing half-way through a
+// screen's conversions.
+double OutOfRangeValue(const TypedNumber& number) {
+  const std::string& integer_digits = number.integer_digits;
+  const std::string& fraction_digits = number.fraction_digits;
+  bool all_zero =
+      integer_digits.empty() && fraction_digits.find_first_not_of('0') == std::string::npos;
+  long scale = integer_digits.empty() ? -static_cast<long>(fraction_digits.find_first_not_of('0'))
+                                      : static_cast<long>(integer_digits.size());
+  if (all_zero || scale + number.exponent <= 0) return 0;
+  return number.negative ? -std::numeric_limits<double>::infinity()
+                         : std::numeric_limits<double>::infinity();
+}
+
 }  // namespace
 
 std::string PlainNumberText(double value) {
@@ -204,66 +272,21 @@ std::string MaskedNumberIn(double value, std::string_view mask, size_t cells) {
 }
 
 double TextToNumber(std::string_view text) {
-  size_t at = 0;
-  auto peek = [&] { return at < text.size() ? text[at] : '\0'; };
-  while (peek() == ' ' || peek() == '\t') ++at;
-
-  bool negative = false;
-  if (peek() == '+' || peek() == '-') {
-    negative = peek() == '-';
-    ++at;
-  }
-  std::string integer_digits;
-  std::string fraction_digits;
-  while (IsDigit(peek())) integer_digits.push_back(text[at++]);
-  if (peek() == '.') {
-    ++at;
-    while (IsDigit(peek())) fraction_digits.push_back(text[at++]);
-  }
-  if (integer_digits.empty() && fraction_digits.empty()) return 0;
-
-  // The exponent counts only when at least one digit follows its letter.
-  long exponent = 0;
-  char letter = peek();
-  if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
-    size_t after = at + 1;
-    bool exponent_negative = false;
-    if (after < text.size() && (text[after] == '+' || text[after] == '-')) {
-      exponent_negative = text[after] == '-';
-      ++after;
-    }
-    if (after < text.size() && IsDigit(text[after])) {
-      constexpr long kExponentCap = 100000;  // far beyond any double
-      while (after < text.size() && IsDigit(text[after])) {
-        if (exponent < kExponentCap) exponent = exponent * 10 + (text[after] - '0');
-        ++after;
-      }
-      if (exponent_negative) exponent = -exponent;
-    }
-  }
+  std::optional<TypedNumber> number = ReadTypedNumber(text);
+  if (!number) return 0;
 
   // Only validated digits reach the conversion, in one canonical spelling.
+  std::string& integer_digits = number->integer_digits;
   size_t first_nonzero = integer_digits.find_first_not_of('0');
   integer_digits = first_nonzero == std::string::npos ? "" : integer_digits.substr(first_nonzero);
   std::string canonical = (integer_digits.empty() ? "0" : integer_digits) + "." +
-                          (fraction_digits.empty() ? "0" : fraction_digits) + "e" +
-                          std::to_string(exponent);
+                          (number->fraction_digits.empty() ? "0" : number->fraction_digits) + "e" +
+                          std::to_string(number->exponent);
   double magnitude = 0;
   auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude,
                                 std::chars_format::scientific);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Too small to hold is 0; too large to hold is an infinity, which the
-    // input checks refuse by name instead of failing half-way through a
-    // screen's conversions.
-    bool all_zero =
-        integer_digits.empty() && fraction_digits.find_first_not_of('0') == std::string::npos;
-    long scale = integer_digits.empty() ? -static_cast<long>(fraction_digits.find_first_not_of('0'))
-                                        : static_cast<long>(integer_digits.size());
-    if (all_zero || scale + exponent <= 0) return 0;
-    return negative ? -std::numeric_limits<double>::infinity()
-                    : std::numeric_limits<double>::infinity();
-  }
-  return negative ? -magnitude : magnitude;
+  if (result.ec == std::errc::result_out_of_range) return OutOfRangeValue(*number);
+  return number->negative ? -magnitude : magnitude;
 }
 
 }  // namespace zelvo::platform

@@ -4,12 +4,12 @@ namespace zelvo::platform {
 
 Cell TextScreen::At(int row, int column) const {
   if (!OnScreen(row, column)) return Cell{};
-  return cells_[(row - 1) * kScreenColumns + (column - 1)];
+  return cells_[CellIndex(row, column)];
 }
 
 void TextScreen::Put(int row, int column, Cell cell) {
   if (!OnScreen(row, column)) return;
-  cells_[(row - 1) * kScreenColumns + (column - 1)] = cell;
+  cells_[CellIndex(row, column)] = cell;
 }
 
 }  // namespace zelvo::platform

@@ -3,12 +3,22 @@
 // attribute byte per cell, plus the cursor.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zelvo::platform {
 
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
+inline constexpr std::size_t kScreenCells = std::size_t{kScreenRows} * kScreenColumns;
+
+// Where a cell (1-based, on the screen) stands among the screen's cells
+// kept row by row.
+constexpr std::size_t CellIndex(int row, int column) {
+  const std::size_t row_index = static_cast<std::size_t>(row) - 1;
+  const std::size_t column_index = static_cast<std::size_t>(column) - 1;
+  return row_index * kScreenColumns + column_index;
+}
 
 struct Cell {
   std::uint8_t code = 0;
@@ -48,7 +58,7 @@ class TextScreen {
   bool operator==(const TextScreen&) const = default;
 
  private:
-  std::array<Cell, kScreenRows * kScreenColumns> cells_{};
+  std::array<Cell, kScreenCells> cells_{};
 };
 
 }  // namespace zelvo::platform

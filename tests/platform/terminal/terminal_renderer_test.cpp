@@ -54,16 +54,12 @@ class FakeTerminal {
     }
   }
 
-  const Shown& At(int row, int column) const { return cells_[Index(row, column)]; }
+  const Shown& At(int row, int column) const { return cells_[CellIndex(row, column)]; }
   int row() const { return row_; }
   int column() const { return column_; }
   bool cursor_visible() const { return cursor_visible_; }
 
  private:
-  static size_t Index(int row, int column) {
-    return static_cast<size_t>((row - 1) * kScreenColumns + column - 1);
-  }
-
   Shown Erased() const {
     Shown erased;
     if (back_colour_erase_) erased.background = pen_.background;
@@ -72,7 +68,7 @@ class FakeTerminal {
 
   void Erase(int row, int first, int last) {
     for (int column = first; column <= std::min(last, kScreenColumns); ++column) {
-      cells_[Index(row, column)] = Erased();
+      cells_[CellIndex(row, column)] = Erased();
     }
   }
 
@@ -176,7 +172,7 @@ class FakeTerminal {
         << "C1 control U+" << std::hex << static_cast<unsigned>(glyph);
     Shown cell = pen_;
     cell.glyph = glyph;
-    cells_[Index(row_, column_)] = cell;
+    cells_[CellIndex(row_, column_)] = cell;
     // Autowrap is off: the last column takes every further character.
     if (column_ < kScreenColumns) ++column_;
     return i + length;
@@ -184,7 +180,7 @@ class FakeTerminal {
 
   bool back_colour_erase_;
   bool monochrome_;
-  std::array<Shown, kScreenRows * kScreenColumns> cells_{};
+  std::array<Shown, kScreenCells> cells_{};
   Shown pen_;
   int row_ = 1;
   int column_ = 1;

@@ -1,0 +1,26 @@
+#pragma once
+// An output stream whose first failed write is kept, so that results lost
+// to a full disk or a closed pipe are told instead of reported as written.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelvo::batch {
+
+class CheckedOutput {
+ public:
+  explicit CheckedOutput(std::FILE* stream) : stream_(stream) {}
+
+  void Write(std::string_view text);
+  // Flushes the stream. Nothing when every byte went out, otherwise why not
+  // ("No space left on device").
+  std::optional<std::string> Finish();
+
+ private:
+  std::FILE* stream_;
+  int failure_ = 0;  // errno of the first failed write
+};
+
+}  // namespace zelvo::batch
