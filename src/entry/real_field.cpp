@@ -22,11 +22,23 @@ RealDigits SplitValue(double value) {
   if (value == 0) return {};
   const double magnitude = std::fabs(value);
   const std::string text = platform::PlainNumberText(value).substr(1);
-  if (text.find('E') != std::string::npos && magnitude < 1) {
+  const size_t exponent = text.find('E');
+  if (exponent != std::string::npos && magnitude < 1) {
     // Below 0.1 the number text has an exponent, which no field digit can
     // hold; only the hundredths show in the field.
     const int hundredths = static_cast<int>(magnitude * 100 + 1e-9);
     return {"", {'0', static_cast<char>('0' + hundredths)}};
+  }
+  if (exponent != std::string::npos) {
+    // From 1E+016 on, every digit before the point ("1.5E+020" is 15 and
+    // 19 zeros), so that Backspace takes the last of them, as for any
+    // value too wide for the field.
+    std::string integer;
+    for (const char c : text.substr(0, exponent)) {
+      if (c != '.') integer.push_back(c);
+    }
+    integer.resize(static_cast<size_t>(std::stoi(text.substr(exponent + 1))) + 1, '0');
+    return {integer, "00"};
   }
   const size_t point = text.find('.');
   if (point == std::string::npos) return {text, "00"};
@@ -87,9 +99,6 @@ ExitKey EditRealField(platform::Console& console, ExitKeySet exit_keys, int widt
     cells.Write(console, column, ValueCells(value, mask, width));
   }
   console.Locate(row, point);
-  // Set while the field shows the overflow form instead of the point and the
-  // decimals in their own cells.
-  bool overflow_shown = value != 0 && platform::MaskedNumber(value, mask).front() == '%';
 
   // Integer digits stand right-aligned against the point, so the cursor
   // column is the leftmost digit's cell while they are typed.
@@ -113,22 +122,16 @@ ExitKey EditRealField(platform::Console& console, ExitKeySet exit_keys, int widt
         in_decimals = true;
         decimals_typed = 0;
         cursor_column = point + 1;
-        console.Locate(row, cursor_column);
       } else if (backspace) {
-        if (digits.integer.empty()) continue;
-        cells.Write(console, cursor_column, " ");
-        ++cursor_column;
-        digits.integer.pop_back();
-        cells.Write(console, cursor_column, digits.integer);
-        console.Locate(row, point);
+        if (!digits.integer.empty()) {
+          ++cursor_column;
+          digits.integer.pop_back();
+        }
       } else if (static_cast<int>(digits.integer.size()) < integer_places) {
         digits.integer.push_back(code);
         --cursor_column;
-        cells.Write(console, cursor_column, digits.integer);
-        console.Locate(row, point);
       }
     } else if (backspace && decimals_typed == 0) {
-      console.Locate(row, point);
       cursor_column = point - static_cast<int>(digits.integer.size());
       in_decimals = false;
     } else if (backspace) {
@@ -137,7 +140,6 @@ ExitKey EditRealField(platform::Console& console, ExitKeySet exit_keys, int widt
       if (static_cast<int>(digits.decimals.size()) > decimals_typed) {
         digits.decimals.resize(static_cast<size_t>(decimals_typed));
       }
-      console.Locate(row, cursor_column);
     } else if (decimals_typed < 2) {
       ++decimals_typed;
       if (static_cast<int>(digits.decimals.size()) >= decimals_typed) {
@@ -146,21 +148,15 @@ ExitKey EditRealField(platform::Console& console, ExitKeySet exit_keys, int widt
         digits.decimals.push_back(code);
       }
       ++cursor_column;
-      // The second decimal leaves the cursor on its own cell, the field's last.
-      console.Locate(row, std::min(cursor_column, last_decimal));
     }
-    // The decimal cells show what Enter would store (1.57, ".", a digit and
-    // Backspace shows 1.00, not 1.07); integer digits too many for the field
-    // show its overflow form instead.
-    const int cursor = console.CursorColumn();
-    const bool overflowing = static_cast<int>(digits.integer.size()) > integer_places;
-    if (overflowing || overflow_shown) {
-      cells.Write(console, column, FieldText(digits, mask, width));
-    } else {
-      cells.Write(console, point + 1, DecimalCells(digits));
-    }
-    console.Locate(row, cursor);
-    overflow_shown = overflowing;
+    // Once edited the field shows what Enter would store, its digits, not
+    // the value's rounding: 1.57 with ".", 3 and Backspace shows 1.00, not
+    // 1.07; 99.997, shown as 100.00, becomes 99.59 with ".", 5. Integer
+    // digits too many for the field show its overflow form instead.
+    cells.Write(console, column, FieldText(digits, mask, width));
+    // The cursor stands on the point while the integer digits are typed,
+    // then on the next decimal; the second stays on its own cell, the last.
+    console.Locate(row, in_decimals ? std::min(cursor_column, last_decimal) : point);
   }
 
   if (modified) value = platform::TextToNumber(digits.integer + "." + digits.decimals);
