@@ -90,4 +90,9 @@ ReportFonts::ReportFonts(const std::string& family) {
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
 }
+// Nor does it list the suppression on standard error, where the program's
+// own summary of its report files stands.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
 #endif
