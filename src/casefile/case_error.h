@@ -13,7 +13,8 @@ struct CaseError {
   std::string message;
 };
 
-// "case.toml:3:12: message", "sweep.csv:4: message" or "case.toml: message".
+// "case.toml:3:12: message", "sweep.csv:4: message" or "case.toml: message",
+// a control character or a byte that is not UTF-8 in it shown as \xNN.
 std::string ErrorText(std::string_view source, const CaseError& error);
 
 }  // namespace zelvo::casefile

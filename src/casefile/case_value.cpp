@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "casefile/utf8_text.h"
 #include "platform/text/cp437.h"
 #include "platform/text/number_text.h"
 
@@ -30,30 +31,11 @@ std::string WrongType(const GivenValue& value, std::string_view wanted) {
   return "must be " + std::string(wanted) + ", not " + TypeName(value);
 }
 
-// The next character of UTF-8 text, or nothing when the bytes are not UTF-8.
-std::optional<char32_t> NextCharacter(std::string_view text, size_t& at) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  int length = lead < 0x80           ? 1
-               : (lead >> 5) == 0x6  ? 2
-               : (lead >> 4) == 0xE  ? 3
-               : (lead >> 3) == 0x1E ? 4
-                                     : 0;
-  if (length == 0 || at + length > text.size()) return std::nullopt;
-  char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
-    character = (character << 6) | (byte(at + i) & 0x3F);
-  }
-  at += length;
-  return character;
-}
-
 // The text in the screens' character set, or what keeps it out.
 std::optional<std::string> ToScreenText(std::string_view utf8, std::string& out) {
   out.clear();
   for (size_t at = 0; at < utf8.size();) {
-    const std::optional<char32_t> character = NextCharacter(utf8, at);
+    const std::optional<char32_t> character = NextUtf8Character(utf8, at);
     if (!character) return "is not UTF-8 text";
     if (*character < 0x20 || *character == 0x7F) return "holds a control character";
     const std::optional<std::uint8_t> code = platform::UnicodeToCp437(*character);

@@ -22,11 +22,23 @@ RealDigits SplitValue(double value) {
   if (value == 0) return {};
   const double magnitude = std::fabs(value);
   const std::string text = platform::PlainNumberText(value).substr(1);
-  if (text.find('E') != std::string::npos && magnitude < 1) {
+  const size_t exponent = text.find('E');
+  if (exponent != std::string::npos && magnitude < 1) {
     // Below 0.1 the number text has an exponent, which no field digit can
     // hold; only the hundredths show in the field.
     const int hundredths = static_cast<int>(magnitude * 100 + 1e-9);
     return {"", {'0', static_cast<char>('0' + hundredths)}};
+  }
+  if (exponent != std::string::npos) {
+    // From 1E+016 on, every digit before the point ("1.5E+020" is 15 and
+    // 19 zeros), so that Backspace takes the last of them, as for any
+    // value too wide for the field.
+    std::string integer;
+    for (const char c : text.substr(0, exponent)) {
+      if (c != '.') integer.push_back(c);
+    }
+    integer.resize(static_cast<size_t>(std::stoi(text.substr(exponent + 1))) + 1, '0');
+    return {integer, "00"};
   }
   const size_t point = text.find('.');
   if (point == std::string::npos) return {text, "00"};
@@ -93,35 +105,30 @@ class RealFieldEdit {
       cells_.Write(console_, cells_.column, ValueCells(value, mask_, cells_.width));
     }
     console_.Locate(cells_.row, point_);
-    overflow_shown_ = value != 0 && platform::MaskedNumber(value, mask_).front() == '%';
   }
 
-  // A digit, the point or Backspace; false when it changed nothing.
-  bool Type(const FieldKey& key) {
+  // A digit, the point or Backspace.
+  void Type(const FieldKey& key) {
     const char code = static_cast<char>(key.code);
     const bool backspace = key.code == platform::keys::kBackspace;
-    if (!in_decimals_) return TypeInInteger(code, backspace);
-    if (backspace) {
+    if (!in_decimals_) {
+      TypeInInteger(code, backspace);
+    } else if (backspace) {
       EraseDecimal();
     } else {
       TypeDecimal(code);
     }
-    return true;
   }
 
-  // After a key: the decimal cells show what Enter would store (1.57, ".", a
-  // digit and Backspace shows 1.00, not 1.07); integer digits too many for
-  // the field show its overflow form instead.
+  // After a key the field shows what Enter would store, its digits, not the
+  // value's rounding: 1.57 with ".", 3 and Backspace shows 1.00, not 1.07;
+  // 99.997, shown as 100.00, becomes 99.59 with ".", 5. Integer digits too
+  // many for the field show its overflow form instead. The cursor stands on
+  // the point while the integer digits are typed, then on the next decimal;
+  // the second stays on its own cell, the field's last.
   void ShowTyped() {
-    const int cursor = console_.CursorColumn();
-    const bool overflowing = IntegerDigitCount() > integer_places_;
-    if (overflowing || overflow_shown_) {
-      cells_.Write(console_, cells_.column, FieldText(digits_, mask_, cells_.width));
-    } else {
-      cells_.Write(console_, point_ + 1, DecimalCells(digits_));
-    }
-    console_.Locate(cells_.row, cursor);
-    overflow_shown_ = overflowing;
+    cells_.Write(console_, cells_.column, FieldText(digits_, mask_, cells_.width));
+    console_.Locate(cells_.row, in_decimals_ ? std::min(cursor_column_, point_ + 2) : point_);
   }
 
   // The value the field keeps, in the entry colours.
@@ -135,33 +142,25 @@ class RealFieldEdit {
  private:
   int IntegerDigitCount() const { return static_cast<int>(digits_.integer.size()); }
 
-  bool TypeInInteger(char code, bool backspace) {
+  void TypeInInteger(char code, bool backspace) {
     if (code == '.') {
       in_decimals_ = true;
       decimals_typed_ = 0;
       cursor_column_ = point_ + 1;
-      console_.Locate(cells_.row, cursor_column_);
     } else if (backspace) {
-      if (digits_.integer.empty()) return false;
-      cells_.Write(console_, cursor_column_, " ");
+      if (digits_.integer.empty()) return;
       ++cursor_column_;
       digits_.integer.pop_back();
-      cells_.Write(console_, cursor_column_, digits_.integer);
-      console_.Locate(cells_.row, point_);
     } else if (IntegerDigitCount() < integer_places_) {
       digits_.integer.push_back(code);
       --cursor_column_;
-      cells_.Write(console_, cursor_column_, digits_.integer);
-      console_.Locate(cells_.row, point_);
     }
-    return true;
   }
 
   // Backspace in the decimals; before the first one it goes back to the
   // integer digits.
   void EraseDecimal() {
     if (decimals_typed_ == 0) {
-      console_.Locate(cells_.row, point_);
       cursor_column_ = point_ - IntegerDigitCount();
       in_decimals_ = false;
       return;
@@ -171,7 +170,6 @@ class RealFieldEdit {
     if (static_cast<int>(digits_.decimals.size()) > decimals_typed_) {
       digits_.decimals.resize(static_cast<size_t>(decimals_typed_));
     }
-    console_.Locate(cells_.row, cursor_column_);
   }
 
   void TypeDecimal(char code) {
@@ -183,8 +181,6 @@ class RealFieldEdit {
       digits_.decimals.push_back(code);
     }
     ++cursor_column_;
-    // The second decimal leaves the cursor on its own cell, the field's last.
-    console_.Locate(cells_.row, std::min(cursor_column_, point_ + 2));
   }
 
   platform::Console& console_;
@@ -194,9 +190,6 @@ class RealFieldEdit {
   const int point_;
   RealDigits digits_;
   int cursor_column_;
-  // Set while the field shows the overflow form instead of the point and the
-  // decimals in their own cells.
-  bool overflow_shown_ = false;
   bool in_decimals_ = false;
   int decimals_typed_ = 0;
 };
@@ -222,7 +215,8 @@ ExitKey EditRealField(platform::Console& console, ExitKeySet exit_keys, int widt
       return *field_key.exit_key;
     }
     modified = true;
-    if (edit.Type(field_key)) edit.ShowTyped();
+    edit.Type(field_key);
+    edit.ShowTyped();
   }
 }
 

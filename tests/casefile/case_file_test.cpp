@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "casefile/case_error.h"
 #include "casefile/case_file_reader.h"
 #include "casefile/case_file_writer.h"
 #include "casefile/case_keys.h"
@@ -116,6 +118,30 @@ TEST(CaseFile, ViscosityKeptFromTheCaseBefore) {
   EXPECT_EQ(reading.record.Viscosity, 0.019);
   EXPECT_EQ(reading.record.RoughnessEntry, "");
   EXPECT_EQ(reading.record.SpecificGravityEntry, "");
+}
+
+// A message quotes names, values and characters of the file: only as text,
+// a control character or a byte that is not UTF-8 as \xNN.
+TEST(CaseError, QuotedBytesShowAsText) {
+  struct Case {
+    const char* name;
+    std::string message;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"letters stay", "holds \"\xE6\x97\xA5\" or \"\xC3\xA9\"",
+       "holds \"\xE6\x97\xA5\" or \"\xC3\xA9\""},
+      {"an escape sequence", "unknown key \"a\x1b[31m\"", "unknown key \"a\\x1B[31m\""},
+      {"a line end", "saw 'i\n'", "saw 'i\\x0A'"},
+      {"delete", "a\x7f", "a\\x7F"},
+      {"a C1 control", "\xC2\x9B[31m", "\\xC2\\x9B[31m"},
+      {"a byte that is not UTF-8", "\"\x8A\" is not a case key", "\"\\x8A\" is not a case key"},
+      {"an overlong line end", "\xC0\x8A", "\\xC0\\x8A"},
+      {"a cut sequence", "\xE6\x97", "\\xE6\\x97"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorText("case.toml", {2, 5, c.message}), "case.toml:2:5: " + c.shown) << c.name;
+  }
 }
 
 }  // namespace

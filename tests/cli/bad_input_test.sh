@@ -44,6 +44,15 @@ bad_case not_in_table    '[pipe]\nnominal_size = 6\nschedule = 20\n' " pipe size
 bad_case manual_one      '[pipe]\nnominal_size = 30\noutside_diameter = "30"\n' " pipe size 30 in schedule 40 is not in the pipe table"
 bad_case manual_zero     '[pipe]\nnominal_size = 7\noutside_diameter = "4"\nwall_thickness = "2"\n' " Pipe inside diameter 0 is not positive"
 bad_case roughness       '[pipe]\nroughness = "-0.001"\n'            " Absolute roughness -0.001 is negative"
+# What a message quotes from the file goes out as text: control characters
+# and bytes that are not UTF-8 as \xNN, never as a command to the terminal.
+bad_case quoted_escape   '[pipe]\n"a\\u001b[31m" = 1\n'              '2:1: unknown key "a\x1B[31m" in [pipe]'
+bad_case quoted_line_end 'pA=i\nyA'                                 "1:5: Error while parsing floating-point: expected 'inf', saw 'i\\x0A'"
+# Letters outside strings: the TOML library's test for other blanks is
+# undefined for most of them in its sources; as installed it must still
+# give the error.
+bad_case stray_letter    '[pipe]\nlength = 5\xc3\xa9\n'               "2:11: Error while parsing decimal integer: expected digit, saw 'é'"
+bad_case stray_first     '\xef\xb8\xbf[pipe]\n'                       "1:1: Error while parsing root table: expected keys, tables, whitespace or comments"
 expect_run 1 stderr "zelvo: missing.toml: cannot read: No such file or directory" calc missing.toml
 mkdir folder.toml
 expect_run 1 stderr "zelvo: folder.toml: is a directory" calc folder.toml
@@ -55,6 +64,11 @@ expect_run 1 stderr "zelvo: key.toml:2:1: unknown key \"size\" in [pipe]" key.to
 printf 'pipe.nominal_size,pipe.size\n4,4\n' >header.csv
 # (CSV output keeps its header line, even with no row under it.)
 CLI_BOTH_STREAMS=1 expect_run 1 stderr 'zelvo: header.csv:1: column 2: "pipe.size" is not a case key' calc --csv header.csv
+printf '\x8a,pipe.length\n1,2\n' >bytes.csv
+CLI_BOTH_STREAMS=1 expect_run 1 stderr 'zelvo: bytes.csv:1: column 1: "\x8A" is not a case key' calc --csv bytes.csv
+# A text cell in the shortest UTF-8 form only: \xC1\x81 is no "A".
+printf 'project.company\n\xc1\x81\n' >overlong.csv
+expect_run 1 stderr 'zelvo: overlong.csv:2: project.company is not UTF-8 text' calc overlong.csv
 printf 'pipe.nominal_size,pipe.nominal_size\n4,4\n' >twice.csv
 expect_run 1 stderr "zelvo: twice.csv:1: column 2: pipe.nominal_size is named twice" calc twice.csv
 : >empty.csv

@@ -125,6 +125,10 @@ TEST(EditRealFieldTest, FieldShowsEachStepWithTheCursorInPlace) {
       {"a new first decimal keeps the second", 6, 1.57, ". 3", "  1.37", 2},
       {"the point shows the decimals kept", 6, 2.346, ".", "  2.34", 1},
       {"an integer Backspace shows the decimals kept", 6, 2.346, "Backspace", "   .34", 0},
+      // Once edited, the digits: not the rounding of the value.
+      {"a Backspace without integer digits too", 6, 0.1676, "Backspace", "   .16", 0},
+      {"a decimal typed drops the rounding's carry", 6, 99.997, ". 5", " 99.59", 2},
+      {"the point drops it too", 11, 9999999.9977, ".", " 9999999.99", 1},
       // A value wider than the field shows its overflow form, shortened to
       // the field without understating it.
       {"999999 in a width 6 field", 6, 999999, "", "%%%%%%", 0},
@@ -137,6 +141,8 @@ TEST(EditRealFieldTest, FieldShowsEachStepWithTheCursorInPlace) {
       {"decimals of an overflowing value stay hidden", 6, 999999, ". 5", "%%%%%%", 2},
       {"a wide field shortens the overflow form", 9, 12345678.9, "", "%12345678", 0},
       {"exponent forms keep their exponent", 9, 1e20, "", "%1E+020  ", 0},
+      {"an exponent form's Backspace takes a digit", 9, 1.5e20, "Backspace", "%1.5E+019", 0},
+      {"no digit joins an exponent form", 10, 1e20, "5", "%1E+020   ", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,17 @@
+// Any bytes as a case file: a case or a clear error, never a crash or a
+// hang (see case_checks.h).
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "case_checks.h"
+#include "casefile/case_file_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const zelvo::casefile::CaseReading reading = zelvo::casefile::ParseCaseText(text);
+  zelvo::fuzzing::ExpectCaseOrClearError(
+      reading.record, reading.error, [&] { return "case file " + zelvo::fuzzing::Shown(text); });
+  return 0;
+}
