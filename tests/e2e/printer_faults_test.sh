@@ -44,7 +44,8 @@ dismiss_errors() {
   local want=$1 address now deadline
   tmux_wait_contains "Program Error Window"
   while address=$(tmux_capture | grep -o "has occurred at address *[0-9]*"); do
-    tmux_capture | grep -qF "An Error of Type  $want" || fail "error window not of type $want"
+    tmux_capture | grep -qF "An Error of Type  $want" ||
+      fail "error window not of type $want ($address)"
     tmux_send Enter
     deadline=$((SECONDS + TMUX_WAIT_SECONDS))
     while now=$(tmux_capture | grep -o "has occurred at address *[0-9]*") &&
