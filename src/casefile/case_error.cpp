@@ -1,6 +1,5 @@
 #include "casefile/case_error.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "casefile/utf8_text.h"
@@ -27,9 +26,7 @@ std::string Showable(std::string_view text) {
     }
     if (!character) at = start + 1;
     for (size_t i = start; i < at; ++i) {
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(text[i]));
-      shown += escape;
+      shown += "\\x" + TwoHexDigits(static_cast<unsigned char>(text[i]));
     }
   }
   return shown;

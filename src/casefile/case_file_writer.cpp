@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "casefile/case_keys.h"
+#include "casefile/utf8_text.h"
 #include "entry/typed_numbers.h"
 #include "hydraulics/input_defaults.h"
 #include "platform/text/cp437.h"
@@ -21,11 +22,7 @@ std::string QuotedText(const std::string& cp437) {
       quoted += '\\';
       quoted += c;
     } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-      const auto code = static_cast<unsigned char>(c);
-      quoted += "\\u00";
-      quoted += kHexDigits[code >> 4];
-      quoted += kHexDigits[code & 0x0F];
+      quoted += "\\u00" + TwoHexDigits(static_cast<unsigned char>(c));
     } else {
       quoted += c;
     }

@@ -27,4 +27,9 @@ std::optional<char32_t> NextUtf8Character(std::string_view text, size_t& at) {
   return character;
 }
 
+std::string TwoHexDigits(unsigned char byte) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  return {kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
+}
+
 }  // namespace zelvo::casefile
