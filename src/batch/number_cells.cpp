@@ -1,14 +1,12 @@
 #include "batch/number_cells.h"
 
-#include <charconv>
+#include "platform/text/number_text.h"
 
 namespace zelvo::batch {
 
 void AppendResultValue(std::string& out, const ResultValue& value) {
   if (const double* number = std::get_if<double>(&value)) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, *number);
-    out.append(text, result.ptr);
+    out += platform::ShortestNumberText(*number);
   } else if (const long long* whole = std::get_if<long long>(&value)) {
     out += std::to_string(*whole);
   } else if (const bool* flag = std::get_if<bool>(&value)) {

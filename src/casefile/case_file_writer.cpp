@@ -1,6 +1,5 @@
 #include "casefile/case_file_writer.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "casefile/case_keys.h"
@@ -8,6 +7,7 @@
 #include "entry/typed_numbers.h"
 #include "hydraulics/input_defaults.h"
 #include "platform/text/cp437.h"
+#include "platform/text/number_text.h"
 
 namespace zelvo::casefile {
 namespace {
@@ -32,7 +32,7 @@ std::string QuotedText(const std::string& cp437) {
 
 // A float as TOML writes it: always with a point or an exponent.
 std::string RealText(double value) {
-  std::string text = ShortestNumberText(value);
+  std::string text = platform::ShortestNumberText(value);
   if (text.find_first_of(".e") == std::string::npos) text += ".0";
   return text;
 }
@@ -47,7 +47,7 @@ model::CaseRecord WithViscosityAsComputed(const model::CaseRecord& record) {
   hydraulics::ApplyInputDefaults(as_typed);
   if (as_typed.Viscosity == record.Viscosity) return record;
   model::CaseRecord written = record;
-  written.ViscosityEntry = ShortestNumberText(record.Viscosity);
+  written.ViscosityEntry = platform::ShortestNumberText(record.Viscosity);
   return written;
 }
 
@@ -68,12 +68,6 @@ std::string ValueText(const model::CaseRecord& record, const CaseKey& key) {
 }
 
 }  // namespace
-
-std::string ShortestNumberText(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 std::string CaseFileText(const model::CaseRecord& record) {
   const model::CaseRecord written = WithViscosityAsComputed(record);

@@ -14,7 +14,4 @@ namespace zelvo::casefile {
 // file computes what the record would.
 std::string CaseFileText(const model::CaseRecord& record);
 
-// The shortest text that reads back as exactly `value`, e.g. "0.0002", "4".
-std::string ShortestNumberText(double value);
-
 }  // namespace zelvo::casefile

@@ -207,6 +207,12 @@ std::string PlainNumberText(double value) {
   return text + significant.substr(0, integer_digits) + "." + significant.substr(integer_digits);
 }
 
+std::string ShortestNumberText(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
 std::string PrintedNumber(double value) {
   return PlainNumberText(value) + " ";
 }

@@ -18,6 +18,10 @@ std::string PlainNumberText(double value);
 // The plain number text followed by one blank, as printed as a separate item.
 std::string PrintedNumber(double value);
 
+// The shortest text that reads back as exactly `value`, as files and data
+// formats want it: "0.0002", "4", "1e+20".
+std::string ShortestNumberText(double value);
+
 // A run of "#" with at most one "." (for example "###.##"); the result is
 // exactly as wide as the mask, right-aligned. A value that does not fit gives
 // "%" and the plain number text without its leading blank. Rounding is half
