@@ -26,6 +26,7 @@
 #include "platform/console/scripted_backend.h"
 #include "platform/text/number_text.h"
 #include "platform/text/text_screen.h"
+#include "scripted_console.h"
 
 namespace {
 
@@ -109,14 +110,7 @@ bool ShowsDigitsAgainstPoint(std::string_view cells) {
 }
 
 void Type(ScriptedBackend& backend, std::string_view keys) {
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const auto code = static_cast<std::uint8_t>(keys[i]);
-    if (code == 0 && i + 1 < keys.size()) {
-      backend.Press(Extended(static_cast<std::uint8_t>(keys[++i])));
-    } else {
-      backend.Press(Char(code));
-    }
-  }
+  zelvo::fuzzing::PressFuzzKeys(backend, keys);
   // A rejected choice takes a second Enter.
   backend.Press(Char(keys::kEnter)).Press(Char(keys::kEnter));
 }
@@ -176,12 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   ScriptedBackend backend;
   Console console(backend);
   // Every cell around the field different, so that no stray write hides.
-  for (int r = 1; r <= kScreenRows; ++r) {
-    for (int c = 1; c <= kScreenColumns; ++c) {
-      console.FillArea(r, c, 1, 1, static_cast<std::uint8_t>(33 + (r * 7 + c) % 90),
-                       TextAttribute((r + c) % 16, 0));
-    }
-  }
+  zelvo::fuzzing::FillEveryCellDistinctly(console);
   const TextScreen before = console.Screen();
   const auto expect_outside_untouched = [&](const TextScreen& screen, std::string_view when) {
     for (int r = 1; r <= kScreenRows; ++r) {

@@ -17,6 +17,7 @@
 #include "platform/console/key.h"
 #include "platform/console/scripted_backend.h"
 #include "platform/text/text_screen.h"
+#include "scripted_console.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   using namespace zelvo::platform;
@@ -32,23 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   };
 
   ScriptedBackend backend;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const auto code = static_cast<std::uint8_t>(keys[i]);
-    if (code == 0 && i + 1 < keys.size()) {
-      backend.Press(Extended(static_cast<std::uint8_t>(keys[++i])));
-    } else {
-      backend.Press(Char(code));
-    }
-  }
+  zelvo::fuzzing::PressFuzzKeys(backend, keys);
   backend.Press(Char(keys::kEnter));
 
   Console console(backend);
-  for (int r = 1; r <= kScreenRows; ++r) {
-    for (int c = 1; c <= kScreenColumns; ++c) {
-      console.FillArea(r, c, 1, 1, static_cast<std::uint8_t>(33 + (r * 7 + c) % 90),
-                       TextAttribute((r + c) % 16, 0));
-    }
-  }
+  zelvo::fuzzing::FillEveryCellDistinctly(console);
   const TextScreen before = console.Screen();
   // The echo as the screen shows it, up to the cursor.
   std::string echo;

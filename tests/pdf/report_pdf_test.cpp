@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "platform/printer/printer_page_text.h"
 #include "platform/printer/report_files_destination.h"
 #include "report/print_report.h"
+#include "support/file_size_limit.h"
 #include "support/recording_printer.h"
 #include "support/sample_cases.h"
 
@@ -163,28 +162,7 @@ TEST(ReportPdf, FrameEdgesAreUnbrokenFromCornerToCorner) {
   }
 }
 
-// Files bigger than `bytes` cannot be written while it lives: the write
-// fails as on a full disk, without the signal that would end the program.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    previous_handler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    signal(SIGXFSZ, previous_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  sighandler_t previous_handler_ = SIG_DFL;
-};
+using zelvo::testing::FileSizeLimit;
 
 platform::ReportPageWriters PdfWriterWithFont(const std::string& family) {
   platform::ReportPageWriters writers;

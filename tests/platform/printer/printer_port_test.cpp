@@ -1,7 +1,6 @@
 #include "platform/printer/printer_port.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +24,7 @@
 #include "platform/printer/printing_record.h"
 #include "platform/printer/report_files_destination.h"
 #include "platform/process/end_request.h"
+#include "support/file_size_limit.h"
 #include "support/recording_printer.h"
 
 namespace zelvo::platform {
@@ -462,20 +462,13 @@ TEST_F(PrinterDestinations, FaultCausesInWords) {
 // Under a file size limit the write fails (SIGXFSZ ignored, as the program
 // does) and the report is out of paper; its files are kept, marked cut short.
 TEST_F(PrinterDestinations, FileSizeLimitIsOutOfPaperAndTheFilesAreIncomplete) {
-  rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  auto* previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = before;
-  limited.rlim_cur = 20;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
   PrintingRecord record;
   std::vector<int> faults;
   {
+    const testing::FileSizeLimit limited(20);
     PrinterPort port(std::make_unique<ReportFilesDestination>(dir_.string()), &record);
     faults = PrintFourSteps(port);
   }
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, previous_handler);
 
   // Set-up and the first frame line fit in 20 bytes; the rest does not.
   EXPECT_EQ(faults, std::vector<int>(2, error_type::kPrinterOutOfPaper));
