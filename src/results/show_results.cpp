@@ -7,7 +7,7 @@
 #include "hydraulics/results_figures.h"
 #include "platform/console/scoped_soft_key.h"
 #include "platform/text/number_text.h"
-#include "results/graph_handler.h"
+#include "results/system_curve.h"
 #include "results/unit_captions.h"
 
 namespace zelvo::results {
@@ -142,7 +142,7 @@ void ShowResults(platform::Console& console, model::CaseRecord& record,
   // Switched off again however the screen is left.
   const platform::ScopedSoftKey graph_key(
       console, kGraphKey, "GRAPH", kGraphHandlerLocation,
-      [&console, &record, &tables] { GraphHandler(console, record, tables); });
+      [&console, &record, &tables] { ShowSystemCurve(console, record, tables); });
   console.SetColours(15, 1, 1);
   // The report printed later shows the capped friction factor too.
   hydraulics::CompleteResultsFigures(record);

@@ -12,6 +12,11 @@ namespace zelvo::results {
 
 inline constexpr int kSystemCurvePointCount = hydraulics::kSystemCurvePointCount;
 
+// The location the error window shows for a failure in the system curve,
+// F6 "GRAPH" on the results screen; the soft-key handlers are numbered
+// 2000 + their key.
+inline constexpr int kGraphHandlerLocation = 2006;
+
 // The system curve of `working` (which ends holding the sixth point) as the
 // plot takes it: series 1 the flow in the units of FlowRate, series 2 the
 // friction head in ft.
@@ -25,7 +30,8 @@ CurveTitles SystemCurveTitles(const model::CaseRecord& record);
 
 // Computes the curve on a copy of the case, so the record keeps its
 // design-point results for the report; plots it, waits for a key and
-// returns to the text screen as it was.
+// returns to the text screen as it was. A calculation that fails raises
+// ProgramError with its own type, for the soft key's guard to show.
 void ShowSystemCurve(platform::Console& console, const model::CaseRecord& record,
                      const model::Tables& tables);
 

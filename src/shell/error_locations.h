@@ -2,7 +2,7 @@
 // Stable numbers for the places where a failure is caught; the error window
 // shows them for the maker's support.
 
-#include "results/graph_handler.h"
+#include "results/system_curve.h"
 #include "screens/piping_and_fluid_screen.h"
 
 namespace zelvo::shell::location {

@@ -10,7 +10,6 @@
 #include "errors/program_error.h"
 #include "picture/png_picture.h"
 #include "platform/graphics/graphics_screen.h"
-#include "results/graph_handler.h"
 #include "results/show_results.h"
 #include "results_fixture.h"
 
