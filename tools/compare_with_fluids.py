@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Measures ZELVO's calculation methods against the open engineering library
 fluids (Debian package python3-fluids): the exact Colebrook equation, full
 isothermal gas flow with its acceleration term and choking, the Crane 410
