@@ -7,6 +7,8 @@ namespace zelvo::hydraulics {
 namespace {
 
 constexpr int kMaximumPasses = 200;
+// The choked flux to the last few bits of a double.
+constexpr double kFluxTolerance = 1e-15;
 
 // Mass flux in lb/(ft2 s) over lb/min.
 double MassFlowPerMassFlux(const IsothermalGasLine& line) {
@@ -46,17 +48,45 @@ ChokedFlow ChokedFlowOf(const IsothermalGasLine& line, FrictionLaw friction) {
     return line.inlet_density * sound_speed /
            ChokedPressureRatio(f * line.equivalent_length / diameter_ft);
   };
+  // How far flux g lies beyond the choked flux at its own friction factor.
   // The friction factor falls with the flow, except for its rise at Re 2000,
-  // so g - choked_flux_at(g) only ever rises: bracket its zero by doubling,
-  // then halve the bracket, as the jump at Re 2000 can stall a fixed point.
+  // so the excess only ever rises: bracket its zero by doubling and halving,
+  // then close in by regula falsi (Illinois), which a jump at Re 2000 cannot
+  // stall the way it can a fixed point.
+  const auto excess = [&](double g) { return g - choked_flux_at(g); };
   double low = choked_flux_at(line.inlet_density * sound_speed);
   double high = low;
-  for (int pass = 0; pass < kMaximumPasses && low >= choked_flux_at(low); ++pass) low /= 2;
-  for (int pass = 0; pass < kMaximumPasses && high < choked_flux_at(high); ++pass) high *= 2;
-  for (int pass = 0; pass < kMaximumPasses; ++pass) {
-    const double middle = low + (high - low) / 2;
-    if (!(middle > low && middle < high)) break;
-    (middle < choked_flux_at(middle) ? low : high) = middle;
+  double excess_low = excess(low);
+  double excess_high = excess_low;
+  for (int pass = 0; pass < kMaximumPasses && excess_low >= 0; ++pass) {
+    high = low;
+    excess_high = excess_low;
+    low /= 2;
+    excess_low = excess(low);
+  }
+  for (int pass = 0; pass < kMaximumPasses && excess_high < 0; ++pass) {
+    low = high;
+    excess_low = excess_high;
+    high *= 2;
+    excess_high = excess(high);
+  }
+  int last_side = 0;
+  for (int pass = 0; pass < kMaximumPasses && high - low > kFluxTolerance * high; ++pass) {
+    double g = (low * excess_high - high * excess_low) / (excess_high - excess_low);
+    if (!(g > low && g < high)) g = low + (high - low) / 2;
+    const double excess_g = excess(g);
+    if (excess_g < 0) {
+      low = g;
+      excess_low = excess_g;
+      // The same end twice running: halve the other end's weight.
+      if (last_side < 0) excess_high /= 2;
+      last_side = -1;
+    } else {
+      high = g;
+      excess_high = excess_g;
+      if (last_side > 0) excess_low /= 2;
+      last_side = 1;
+    }
   }
 
   ChokedFlow choked;

@@ -101,12 +101,29 @@ TEST(ChokedGasFlowTest, AgreesWithIntegratedIsothermalFlowAcrossLines) {
 }
 
 // Capillary lines choke in laminar flow, where f = 64/Re rises steeply as the
-// flow falls.
-TEST(ChokedGasFlowTest, LaminarChokeInACapillary) {
-  const IsothermalGasLine line = NaturalGasLine(0.02, 0.000005, 100, 14.7);
-  const ChokedFlow choked = ChokedFlowOf(line, DarcyFrictionFactorExact);
-  EXPECT_LT(choked.reynolds_number, 2000);
-  EXPECT_WITHIN_SHARE(choked.mass_flow, IntegratedChoke(line).mass_flow, 0.01);
+// flow falls; some choke right at Re 2000, where the friction factor jumps:
+// below it the line passes the flow, above it the turbulent factor chokes it.
+TEST(ChokedGasFlowTest, LaminarLinesAndTheJumpAtReynolds2000) {
+  struct Case {
+    double inside_diameter_in;
+    double length_ft;
+    bool at_the_jump;
+  };
+  const Case cases[] = {{0.02, 100, false}, {0.1, 200, true}, {0.1, 300, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.inside_diameter_in << " in, " << c.length_ft << " ft");
+    const IsothermalGasLine line =
+        NaturalGasLine(c.inside_diameter_in, 0.000005, c.length_ft, 14.7);
+    const ChokedFlow choked = ChokedFlowOf(line, DarcyFrictionFactorExact);
+    EXPECT_LE(choked.reynolds_number, 2000);
+    EXPECT_EQ(std::abs(choked.reynolds_number - 2000) < 1e-9, c.at_the_jump)
+        << "Re " << choked.reynolds_number;
+    EXPECT_WITHIN_SHARE(choked.mass_flow, IntegratedChoke(line).mass_flow, 0.01);
+    EXPECT_FALSE(IsothermalOutletPressure(line, 0.999 * choked.mass_flow, DarcyFrictionFactorExact)
+                     .Choked());
+    EXPECT_TRUE(IsothermalOutletPressure(line, 1.001 * choked.mass_flow, DarcyFrictionFactorExact)
+                    .Choked());
+  }
 }
 
 // The line of the README's Weymouth example: 2 in schedule 40, 0.003 ft,
