@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "errors/program_error.h"
@@ -74,6 +75,10 @@ std::array<struct sigaction, NSIG> previous_actions{};
 // How long the program may take to unwind after an ending signal before the
 // alarm ends it where it stands.
 constexpr unsigned kEndingGraceSeconds = 5;
+
+// Input that keeps the program waiting this long starts a new burst of
+// keys, which may ring the bell once; a paste comes faster than that.
+constexpr std::chrono::milliseconds kQuietBeforeBurst{50};
 
 // Async-signal-safe from here to the handlers' end.
 void WriteAll(int fd, const char* bytes, size_t length) {
@@ -371,11 +376,13 @@ void TerminalBackend::Present(const TextScreen& text, const GraphicsScreen* grap
 }
 
 Key TerminalBackend::WaitKey() {
+  std::optional<std::chrono::steady_clock::time_point> keys_ran_out;
   for (;;) {
     EndIfRequested();
     if (input_closed_) throw InputClosed{};
     HandleSignals();
     if (auto key = decoder_.Next()) return *key;
+    if (!keys_ran_out) keys_ran_out = std::chrono::steady_clock::now();
     int timeout_ms = -1;
     if (auto wait = decoder_.TimeUntilDeadline()) timeout_ms = static_cast<int>(wait->count());
 
@@ -395,6 +402,9 @@ Key TerminalBackend::WaitKey() {
     char bytes[512];
     const ssize_t got = read(kInputFd, bytes, sizeof bytes);
     if (got > 0) {
+      if (std::chrono::steady_clock::now() - *keys_ran_out >= kQuietBeforeBurst) {
+        rang_in_burst_ = false;
+      }
       decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)));
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
       // End of input, or EIO once the terminal has hung up.
@@ -404,10 +414,15 @@ Key TerminalBackend::WaitKey() {
 }
 
 void TerminalBackend::Beep() {
+  // A paste of refused characters rings once, not once for each.
+  if (rang_in_burst_) return;
+  rang_in_burst_ = true;
   Write("\a");
 }
 
 void TerminalBackend::Pause(int pause_ms) {
+  // Beeps a pause apart are meant as two.
+  rang_in_burst_ = false;
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(pause_ms);
   for (;;) {
