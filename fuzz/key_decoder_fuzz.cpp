@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   std::vector<size_t> cuts;
   for (size_t i = size; i-- > 0;) cuts.push_back(data[i] % 8);
   const std::vector<size_t> pieces = PiecesNotEndingInEsc(bytes, cuts);
-  const std::vector<size_t> byte_by_byte = PiecesNotEndingInEsc(bytes, std::vector<size_t>(size, 1));
+  const std::vector<size_t> byte_by_byte =
+      PiecesNotEndingInEsc(bytes, std::vector<size_t>(size, 1));
 
   for (const bool with_terminal_strings : {false, true}) {
     const std::vector<TerminalKeyString> none;

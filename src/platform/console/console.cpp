@@ -148,8 +148,7 @@ std::string Console::LineInput() {
   // inside. A cursor right of the window is on no window: the row ends at
   // the screen's edge.
   const int inner_right = windows_.InnerRightColumn();
-  const int last_column =
-      state_.screen.cursor_column <= inner_right ? inner_right : kScreenColumns;
+  const int last_column = state_.screen.cursor_column <= inner_right ? inner_right : kScreenColumns;
   const auto echo = [&](std::string_view text) {
     for (char ch : text) {
       if (state_.screen.cursor_column > last_column) return;

@@ -191,7 +191,8 @@ KeyParse ParseControlSequence(std::string_view bytes, std::size_t from,
   // (ESC [ 2 $); after anything else '$' is an intermediate byte, as in the
   // mode report ESC [ ? 2004 ; 2 $ y.
   std::size_t digits_end = from;
-  while (digits_end < bytes.size() && digits_end <= longest_key && IsDigit(ByteAt(bytes, digits_end))) {
+  while (digits_end < bytes.size() && digits_end <= longest_key &&
+         IsDigit(ByteAt(bytes, digits_end))) {
     ++digits_end;
   }
   if (digits_end > from && digits_end <= longest_key && digits_end < bytes.size() &&
@@ -235,8 +236,9 @@ KeyParse ParseCsiAfter(std::string_view bytes, std::size_t from) {
 // The rest of an escape string: up to BEL or ESC \; any other Esc ends it
 // too and is read afresh. A string a C1 control opened also ends at 0x9C.
 KeyParse ParseStringRest(std::string_view bytes, OpenSequence open) {
-  const std::string_view enders =
-      open == OpenSequence::kC1String ? std::string_view("\a\x1b\x9c", 3) : std::string_view("\a\x1b", 2);
+  const std::string_view enders = open == OpenSequence::kC1String
+                                      ? std::string_view("\a\x1b\x9c", 3)
+                                      : std::string_view("\a\x1b", 2);
   const std::size_t end = bytes.find_first_of(enders);
   if (end == std::string_view::npos) return OpenOf(bytes.size(), open);
   if (bytes[end] != kEscByte) return DropOf(end + 1);

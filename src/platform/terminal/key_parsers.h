@@ -32,13 +32,7 @@ namespace zelvo::platform {
 
 // What the next bytes continue, once a sequence is known to be dropped whole.
 // A string opened by a C1 control also ends at the 8-bit terminator 0x9C.
-enum class OpenSequence {
-  kNone,
-  kEscapeString,
-  kC1String,
-  kParameterBytes,
-  kIntermediateBytes
-};
+enum class OpenSequence { kNone, kEscapeString, kC1String, kParameterBytes, kIntermediateBytes };
 
 struct KeyParse {
   enum class Outcome { kIncomplete, kKey, kDrop };

@@ -130,9 +130,15 @@ TEST(KeyDecoderTest, TerminalRepliesAreSwallowedWhole) {
       // 8-bit replies, as bytes and in UTF-8.
       {"\x9b?62;22cx", "x"},
       {"\xc2\x9b?62;22cx", "x"},
-      {"\x90" "1$r0m\x9cx", "x"},
-      {"\xc2\x90" "1$r0m\xc2\x9cx", "x"},
-      {"\x9d" "11;rgb:0/0/0\ax", "x"},
+      {"\x90"
+       "1$r0m\x9cx",
+       "x"},
+      {"\xc2\x90"
+       "1$r0m\xc2\x9cx",
+       "x"},
+      {"\x9d"
+       "11;rgb:0/0/0\ax",
+       "x"},
       // Longer than a read, however long.
       {"\x1b]" + std::string(9000, 'a') + "\ax", "x"},
       {"\x1b[" + std::string(9000, '1') + "~x", "x"},
@@ -163,15 +169,25 @@ TEST(KeyDecoderTest, EscAndADigitAreAltOnlyInOneRead) {
   };
   const std::vector<ReadCase> cases = {
       // As a terminal sends Alt+4: one write.
-      {{"\x1b" "4"}, milliseconds{0}, "F4"},
-      {{"ab\x1b" "4"}, milliseconds{0}, "a b F4"},
+      {{"\x1b"
+        "4"},
+       milliseconds{0},
+       "F4"},
+      {{"ab\x1b"
+        "4"},
+       milliseconds{0},
+       "a b F4"},
       // Esc, then 4 typed: the Esc counts as soon as the 4 comes.
       {{"\x1b", "4"}, milliseconds{0}, "Esc 4"},
       {{"\x1b", "4"}, milliseconds{20}, "Esc 4"},
       {{"\x1b", "4"}, milliseconds{60}, "Esc 4"},
       {{"a\x1b", "0x"}, milliseconds{20}, "a Esc 0 x"},
       {{"\x1b", "x"}, milliseconds{20}, "Esc x"},
-      {{"\x1b", "\x1b" "1"}, milliseconds{20}, "Esc F1"},
+      {{"\x1b",
+        "\x1b"
+        "1"},
+       milliseconds{20},
+       "Esc F1"},
       {{"\x1b", "\x1b", "1"}, milliseconds{20}, "Esc Esc 1"},
       // A sequence split after its Esc is still one key.
       {{"\x1b", "[A"}, milliseconds{20}, "Up"},
@@ -383,7 +399,9 @@ TEST(KeyDecoderTest, SameKeysHoweverTheInputIsSplit) {
 }
 
 TEST(KeyDecoderTest, PiecesNeverEndInEsc) {
-  const std::string bytes = "a\x1b\x1b" "b\x1b";
+  const std::string bytes =
+      "a\x1b\x1b"
+      "b\x1b";
   const std::vector<std::size_t> cuts = {2, 1, 1, 1};
   EXPECT_EQ(PiecesNotEndingInEsc(bytes, cuts), (std::vector<std::size_t>{4, 0, 0, 1}));
 }
