@@ -236,9 +236,8 @@ KeyParse ParseCsiAfter(std::string_view bytes, std::size_t from) {
 // The rest of an escape string: up to BEL or ESC \; any other Esc ends it
 // too and is read afresh. A string a C1 control opened also ends at 0x9C.
 KeyParse ParseStringRest(std::string_view bytes, OpenSequence open) {
-  const std::string_view enders = open == OpenSequence::kC1String
-                                      ? std::string_view("\a\x1b\x9c", 3)
-                                      : std::string_view("\a\x1b", 2);
+  static constexpr char kEnders[] = {kBellByte, kEscByte, kC1StringTerminator};
+  const std::string_view enders(kEnders, open == OpenSequence::kC1String ? 3 : 2);
   const std::size_t end = bytes.find_first_of(enders);
   if (end == std::string_view::npos) return OpenOf(bytes.size(), open);
   if (bytes[end] != kEscByte) return DropOf(end + 1);

@@ -14,7 +14,6 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "errors/program_error.h"
@@ -376,13 +375,13 @@ void TerminalBackend::Present(const TextScreen& text, const GraphicsScreen* grap
 }
 
 Key TerminalBackend::WaitKey() {
-  std::optional<std::chrono::steady_clock::time_point> keys_ran_out;
+  // Past the keys already in, the wait for more starts here.
+  const auto wait_began = std::chrono::steady_clock::now();
   for (;;) {
     EndIfRequested();
     if (input_closed_) throw InputClosed{};
     HandleSignals();
     if (auto key = decoder_.Next()) return *key;
-    if (!keys_ran_out) keys_ran_out = std::chrono::steady_clock::now();
     int timeout_ms = -1;
     if (auto wait = decoder_.TimeUntilDeadline()) timeout_ms = static_cast<int>(wait->count());
 
@@ -402,9 +401,8 @@ Key TerminalBackend::WaitKey() {
     char bytes[512];
     const ssize_t got = read(kInputFd, bytes, sizeof bytes);
     if (got > 0) {
-      if (std::chrono::steady_clock::now() - *keys_ran_out >= kQuietBeforeBurst) {
-        rang_in_burst_ = false;
-      }
+      rang_in_burst_ =
+          rang_in_burst_ && std::chrono::steady_clock::now() - wait_began < kQuietBeforeBurst;
       decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)));
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
       // End of input, or EIO once the terminal has hung up.
