@@ -41,9 +41,10 @@ head -c 102400 /dev/zero | tr '\0' 'z' >"$TMUX_FILES/refused"
 # Apart from the keys before it, as a person's paste is.
 sleep 0.2
 tmux_cmd load-buffer -b refused "$TMUX_FILES/refused" \; paste-buffer -d -r -b refused -t "$TMUX_TARGET"
-# Past the paste, the field takes keys again.
+# Past the paste, the field takes keys again (each of the refused keys is
+# read and shown, which takes a while in a sanitizer build).
 tmux_send Down
-tmux_wait_cursor "9 28"
+TMUX_WAIT_SECONDS=90 tmux_wait_cursor "9 28"
 [[ $(bells) == 2 ]] || fail "$(($(bells) - 1)) bells for a paste of 102400 refused characters, want 1"
 
 tmux_send Escape
