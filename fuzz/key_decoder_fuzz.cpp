@@ -1,7 +1,8 @@
 // Raw terminal bytes through the key decoder: the keys are the same whether
 // the bytes arrive at once, byte by byte, or in pieces cut where the fuzz
-// bytes say; with the built-in forms alone and with a terminal's own key
-// strings on top. Never a crash, never a hang.
+// bytes say (but never right after an Esc, which a read ending there makes a
+// key of its own); with the built-in forms alone and with a terminal's own
+// key strings on top. Never a crash, never a hang.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@ using zelvo::platform::DecodeInPieces;
 using zelvo::platform::Extended;
 using zelvo::platform::FunctionKey;
 using zelvo::platform::Key;
+using zelvo::platform::PiecesNotEndingInEsc;
 using zelvo::platform::TerminalKeyString;
 
 // Key strings as terminfo gives them for the Linux console and rxvt, some a
@@ -49,9 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   // Cuts of 0 to 7 bytes, read from the last byte backwards so that where a
   // piece ends does not follow from the bytes it holds.
-  std::vector<size_t> pieces;
-  for (size_t i = size; i-- > 0;) pieces.push_back(data[i] % 8);
-  const std::vector<size_t> byte_by_byte(size, 1);
+  std::vector<size_t> cuts;
+  for (size_t i = size; i-- > 0;) cuts.push_back(data[i] % 8);
+  const std::vector<size_t> pieces = PiecesNotEndingInEsc(bytes, cuts);
+  const std::vector<size_t> byte_by_byte =
+      PiecesNotEndingInEsc(bytes, std::vector<size_t>(size, 1));
 
   for (const bool with_terminal_strings : {false, true}) {
     const std::vector<TerminalKeyString> none;

@@ -10,6 +10,8 @@
 # - with NO_COLOR set no colour code is sent, and the field being edited,
 #   the soft-key labels, the Defaults and help windows and the titles stay
 #   apart by reverse video, bold and blinking.
+# - without UTF-8, ASCII look-alikes: # for the logo's blocks, the lighter :
+#   for the light shade of the shadows.
 # Arguments: path of zelvo, the tests build directory.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -191,6 +193,25 @@ tmux_wait_text 5 3 " Piping System Information "
 tmux_send F1
 tmux_wait_contains " Main Menu Help Screen "
 [[ $(tmux_look_at 8 12) == *"reverse=1"* ]] || fail "help window: $(tmux_look_at 8 12)"
+tmux_send Space
+tmux_send F10 X Enter
+status=$(tmux_wait_exit)
+[[ "$status" == 0 ]] || fail "exit status $status, want 0"
+
+# --- Without UTF-8 ------------------------------------------------------------
+# ASCII look-alikes: the logo's full blocks as #, the light shade of a shadow
+# as the lighter :.
+TMUX_CONTEXT="LANG=C"
+tmux_start env TERM=xterm-256color LANG=C LC_ALL= LC_CTYPE= "$zelvo"
+tmux_wait_text 3 15 "#########  #########  #"
+tmux_send Space
+tmux_wait_text 5 16 " Project Information "
+tmux_send F1
+tmux_wait_text 7 29 " Main Menu Help Screen "
+# The help window's shadow: two columns left of it, and the row below it.
+tmux_assert_text_at 22 8 "$(printf ':%.0s' {1..60})"
+for row in 8 15; do tmux_assert_text_at "$row" 8 "::|"; done
+tmux_assert_text_at 21 8 "::+"
 tmux_send Space
 tmux_send F10 X Enter
 status=$(tmux_wait_exit)

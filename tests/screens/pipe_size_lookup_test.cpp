@@ -90,6 +90,22 @@ TEST_F(PipeSizeLookupTest, AnswersOtherThanMGoBackToThePipingScreen) {
   }
 }
 
+TEST_F(PipeSizeLookupTest, ALongAnswerStaysInsideTheWindow) {
+  record.NominalPipeSize = 6;
+  record.PipeSchedule = 20;
+  Type(std::string(30, 'R')).Look().Keys("Backspace").Look().Keys("Enter");
+  EXPECT_EQ(Run(), LookupOutcome::kRestartAtPipingScreen);
+  EXPECT_EQ(record.PipeSchedule, 20) << "the whole answer is read: RRR... is no R";
+  ASSERT_EQ(sights.size(), 2u);
+  for (const Sight& sight : sights) {
+    // Room for 17 characters, from column 52 to the frame at column 69.
+    EXPECT_TRUE(TextAt(sight, 13, 50, "? " + std::string(17, 'R')));
+    EXPECT_EQ(sight.screen.At(13, 69).code, 179);
+    EXPECT_EQ(sight.Attribute(13, 69), platform::TextAttribute(7, 4));
+    EXPECT_EQ(sight.cursor_column, 68);
+  }
+}
+
 class ManualPipeDefinitionTest : public PipeSizeLookupTest {
  public:
   ManualPipeDefinitionTest() {

@@ -1,5 +1,6 @@
 #include "platform/console/console.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -142,7 +143,26 @@ Key Console::ReadKey() {
 }
 
 std::string Console::LineInput() {
-  Write("? ");
+  // The echo stays inside the window (the frame is never written over); what
+  // is typed past its edge is still taken. The cursor stops on the last cell
+  // inside. A cursor right of the window is on no window: the row ends at
+  // the screen's edge.
+  const int inner_right = windows_.InnerRightColumn();
+  const int last_column = state_.screen.cursor_column <= inner_right ? inner_right : kScreenColumns;
+  const auto echo = [&](std::string_view text) {
+    for (char ch : text) {
+      if (state_.screen.cursor_column > last_column) return;
+      state_.screen.Put(state_.screen.cursor_row, state_.screen.cursor_column,
+                        Cell{static_cast<std::uint8_t>(ch), state_.current_attribute});
+      ++state_.screen.cursor_column;
+    }
+  };
+  const auto keep_cursor_inside = [&] {
+    state_.screen.cursor_column = std::min(state_.screen.cursor_column, last_column);
+  };
+  echo("? ");
+  const int answer_column = state_.screen.cursor_column;
+  keep_cursor_inside();
   std::string line;
   for (;;) {
     const Key key = ReadKey();
@@ -150,15 +170,18 @@ std::string Console::LineInput() {
     if (!key.extended && key.code == keys::kBackspace) {
       if (line.empty()) continue;
       line.pop_back();
-      --state_.screen.cursor_column;
-      state_.screen.Put(state_.screen.cursor_row, state_.screen.cursor_column,
-                        Cell{' ', state_.current_attribute});
+      const int column = answer_column + static_cast<int>(line.size());
+      if (column <= last_column) {
+        state_.screen.Put(state_.screen.cursor_row, column, Cell{' ', state_.current_attribute});
+        state_.screen.cursor_column = column;
+      }
       continue;
     }
-    // The answer stays on its row: nothing is taken past the last column.
-    if (!Printable(key) || state_.screen.cursor_column >= kScreenColumns) continue;
+    if (!Printable(key)) continue;
     line.push_back(static_cast<char>(key.code));
-    Write(std::string_view(&line.back(), 1));
+    state_.screen.cursor_column = answer_column + static_cast<int>(line.size()) - 1;
+    echo(std::string_view(&line.back(), 1));
+    keep_cursor_inside();
   }
   WriteLine("");
   const size_t first = line.find_first_not_of(' ');

@@ -81,7 +81,9 @@ class Console {
   // Waits for any key and discards it.
   void WaitForKey() { ReadKey(); }
   // "? ", then a line with echo and Backspace until Enter; the cursor ends on
-  // the next row. Leading blanks dropped, the answer cut at the first comma.
+  // the next row. The echo stops at the top window's inner edge (the
+  // screen's without one), the answer does not. Leading blanks dropped, the
+  // answer cut at the first comma.
   std::string LineInput();
 
   // --- Sound, time, pauses.

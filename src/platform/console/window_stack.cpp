@@ -226,4 +226,10 @@ void WindowStack::Fill(int row, int column, int rows, int columns, std::uint8_t 
   }
 }
 
+int WindowStack::InnerRightColumn() const {
+  if (windows_.empty()) return kScreenColumns;
+  const WindowSpec& top = windows_.back().spec;
+  return top.left + top.width - 2;
+}
+
 }  // namespace zelvo::platform

@@ -77,6 +77,9 @@ class WindowStack {
   void Locate(int row, int column);
   void Fill(int row, int column, int rows, int columns, std::uint8_t code, std::uint8_t attribute);
   int Count() const { return static_cast<int>(windows_.size()); }
+  // The last column inside the top window's frame; the screen's last column
+  // when no window is open.
+  int InnerRightColumn() const;
   void Reset();
 
  private:

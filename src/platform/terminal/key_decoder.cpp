@@ -25,33 +25,44 @@ void KeyDecoder::AddKeyString(std::string_view bytes, Key key) {
 
 void KeyDecoder::Feed(std::string_view bytes) {
   if (bytes.empty()) return;
+  // A terminal sends Alt+key in one write: an Esc that ended the last read
+  // is continued by this one only into a sequence it opens, and is a key of
+  // its own before anything else (Esc, then 4 typed).
+  if (open_ == OpenSequence::kNone && pending_ == "\x1b" && !OpensSequenceAfterEsc(bytes[0])) {
+    esc_stands_alone_ = true;
+  }
   pending_.append(bytes);
   last_input_ = clock_();
 }
 
 std::optional<Key> KeyDecoder::Next() {
+  if (esc_stands_alone_) {
+    esc_stands_alone_ = false;
+    pending_.erase(0, 1);
+    return Char(keys::kEsc);
+  }
   while (!pending_.empty()) {
     const KeyParse parse = Parse();
     pending_.erase(0, parse.length);
     if (parse.outcome == KeyParse::Outcome::kIncomplete) {
       // The bytes of a sequence dropped whole go as they come.
-      if (parse.open != OpenSequence::kNone) open_ = {parse.open, open_.gone + parse.length};
+      if (parse.open != OpenSequence::kNone) open_ = parse.open;
       break;
     }
-    open_ = {};
+    open_ = OpenSequence::kNone;
     if (parse.outcome == KeyParse::Outcome::kKey) return parse.key;
   }
   const auto timeout = PendingTimeout();
   if (!timeout || clock_() - last_input_ < *timeout) return std::nullopt;
-  const bool lone_esc = open_.sequence == OpenSequence::kNone && pending_ == "\x1b";
+  const bool lone_esc = open_ == OpenSequence::kNone && pending_ == "\x1b";
   pending_.clear();
-  open_ = {};
+  open_ = OpenSequence::kNone;
   if (lone_esc) return Char(keys::kEsc);
   return std::nullopt;
 }
 
 std::optional<std::chrono::milliseconds> KeyDecoder::PendingTimeout() const {
-  if (open_.sequence != OpenSequence::kNone) return kBrokenSequenceTimeout;
+  if (open_ != OpenSequence::kNone) return kBrokenSequenceTimeout;
   if (pending_.empty()) return std::nullopt;
   if (pending_ == "\x1b") return kLoneEscTimeout;
   return kBrokenSequenceTimeout;
@@ -66,12 +77,18 @@ std::optional<std::chrono::milliseconds> KeyDecoder::TimeUntilDeadline() const {
 }
 
 KeyParse KeyDecoder::Parse() const {
-  if (open_.sequence != OpenSequence::kNone) {
-    return ParseOpenSequence(pending_, open_.sequence, open_.gone);
-  }
+  if (open_ != OpenSequence::kNone) return ParseOpenSequence(pending_, open_);
   // The terminal's own strings first; a proper prefix of one waits for more.
   if (auto parse = ParseTerminalKeyString(pending_, key_strings_)) return *parse;
   return ParseBuiltInKey(pending_);
+}
+
+bool KeyDecoder::OpensSequenceAfterEsc(char next) const {
+  // CSI, SS3 and the escape strings; Esc and a digit in two reads are no
+  // Alt+digit.
+  if (std::string_view("[OPX]^_").find(next) != std::string_view::npos) return true;
+  return std::any_of(key_strings_.begin(), key_strings_.end(),
+                     [next](const TerminalKeyString& known) { return known.bytes[1] == next; });
 }
 
 std::vector<Key> DecodeInPieces(std::string_view bytes, std::span<const std::size_t> piece_lengths,
@@ -97,6 +114,20 @@ std::vector<Key> DecodeInPieces(std::string_view bytes, std::span<const std::siz
     take_keys();
   }
   return keys;
+}
+
+std::vector<std::size_t> PiecesNotEndingInEsc(std::string_view bytes,
+                                              std::span<const std::size_t> piece_lengths) {
+  std::vector<std::size_t> pieces;
+  std::size_t wanted_cut = 0, cut = 0;
+  for (const std::size_t length : piece_lengths) {
+    wanted_cut = std::min(wanted_cut + length, bytes.size());
+    std::size_t next_cut = std::max(cut, wanted_cut);
+    while (next_cut > 0 && next_cut < bytes.size() && bytes[next_cut - 1] == '\x1b') ++next_cut;
+    pieces.push_back(next_cut - cut);
+    cut = next_cut;
+  }
+  return pieces;
 }
 
 }  // namespace zelvo::platform

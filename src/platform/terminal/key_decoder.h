@@ -38,7 +38,10 @@ class KeyDecoder {
   // terminal description can turn plain typing into cursor keys.
   void AddKeyString(std::string_view bytes, Key key);
 
-  // Bytes as read from the terminal, in any pieces.
+  // Bytes of one read from the terminal, taking the keys they make with Next
+  // before the next read is fed. Sequences may be split between reads
+  // anyhow; an Esc that ends a read and is not continued into a sequence by
+  // the next is a press of Esc (Alt+digit comes in one read).
   void Feed(std::string_view bytes);
 
   // The next key the bytes so far make, if any. Pending bytes that have
@@ -52,27 +55,32 @@ class KeyDecoder {
  private:
   KeyParse Parse() const;
   std::optional<std::chrono::milliseconds> PendingTimeout() const;
-
-  // A sequence dropped whole whose end is still to come, and how many of its
-  // bytes have gone.
-  struct Open {
-    OpenSequence sequence = OpenSequence::kNone;
-    std::size_t gone = 0;
-  };
+  // Whether a byte after Esc continues a sequence: CSI, SS3, an escape
+  // string or one of the terminal's key strings.
+  bool OpensSequenceAfterEsc(char next) const;
 
   Clock clock_;
   std::vector<TerminalKeyString> key_strings_;
   std::string pending_;  // bytes not yet decided
-  Open open_;
+  // A sequence dropped whole whose end is still to come.
+  OpenSequence open_ = OpenSequence::kNone;
+  // The Esc at the front of pending_ ended a read and is a key of its own.
+  bool esc_stands_alone_ = false;
   std::chrono::steady_clock::time_point last_input_{};
 };
 
 // The keys that `bytes` make when they arrive in pieces of the given lengths
 // (what is left over as one last piece), each piece decoded as far as it goes
 // before the next, no time passing between them; then the timeouts pass.
-// However the bytes are split, the keys are the same: tests and fuzzing hold
-// the decoder to that.
+// However the bytes are split, the keys are the same, but where a piece ends
+// with an Esc (which then may stand alone): tests and fuzzing hold the
+// decoder to that.
 std::vector<Key> DecodeInPieces(std::string_view bytes, std::span<const std::size_t> piece_lengths,
                                 std::span<const TerminalKeyString> key_strings = {});
+
+// The same cuts, but none right after an Esc: each such piece takes one
+// more byte from the next.
+std::vector<std::size_t> PiecesNotEndingInEsc(std::string_view bytes,
+                                              std::span<const std::size_t> piece_lengths);
 
 }  // namespace zelvo::platform

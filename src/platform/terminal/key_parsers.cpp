@@ -10,6 +10,8 @@ namespace {
 
 constexpr char kEscByte = '\x1b';
 constexpr char kBellByte = '\a';
+// The 8-bit string terminator, which ends a string a C1 control opened.
+constexpr char kC1StringTerminator = '\x9c';
 
 std::uint8_t ByteAt(std::string_view bytes, std::size_t index) {
   return static_cast<std::uint8_t>(bytes[index]);
@@ -27,10 +29,11 @@ bool IsParameterByte(std::uint8_t byte) {
 bool IsIntermediateByte(std::uint8_t byte) {
   return byte >= 0x20 && byte <= 0x2F;
 }
-// rxvt ends Shift-modified keys with '$', which would otherwise be an
-// intermediate byte; terminals send no other sequence with one as input here.
 bool IsFinalByte(std::uint8_t byte) {
-  return (byte >= 0x40 && byte <= 0x7E) || byte == '$';
+  return byte >= 0x40 && byte <= 0x7E;
+}
+bool IsDigit(std::uint8_t byte) {
+  return byte >= '0' && byte <= '9';
 }
 
 // The number before the first ';' (modifiers after it are ignored: Ctrl-Up is
@@ -159,65 +162,88 @@ Body ScanBody(std::string_view bytes, std::size_t from, bool in_intermediates) {
   if (!in_intermediates) {
     while (end < bytes.size() && IsParameterByte(ByteAt(bytes, end))) ++end;
   }
-  while (end < bytes.size() && IsIntermediateByte(ByteAt(bytes, end)) && bytes[end] != '$') {
+  while (end < bytes.size() && IsIntermediateByte(ByteAt(bytes, end))) {
     ++end;
     in_intermediates = true;
   }
   return {end, in_intermediates};
 }
 
-// The rest of a control sequence too long to be a key, `gone` bytes of it
-// gone: dropped up to its final byte; broken off by any other byte, which is
-// then read on its own; given up at the bound.
-KeyParse ParseLongSequenceRest(std::string_view bytes, bool in_intermediates, std::size_t gone) {
-  const std::size_t room = kLongestSequence - gone;
-  const std::string_view bounded = bytes.substr(0, room);
-  const Body body = ScanBody(bounded, 0, in_intermediates);
-  if (body.end == bounded.size()) {
-    if (bounded.size() == room) return DropOf(room);
+// The rest of a control sequence too long to be a key: dropped up to its
+// final byte however long it grows; broken off by any other byte, which is
+// then read on its own.
+KeyParse ParseLongSequenceRest(std::string_view bytes, bool in_intermediates) {
+  const Body body = ScanBody(bytes, 0, in_intermediates);
+  if (body.end == bytes.size()) {
     return OpenOf(body.end, body.in_intermediates ? OpenSequence::kIntermediateBytes
                                                   : OpenSequence::kParameterBytes);
   }
-  return DropOf(IsFinalByte(ByteAt(bounded, body.end)) ? body.end + 1 : body.end);
+  return DropOf(IsFinalByte(ByteAt(bytes, body.end)) ? body.end + 1 : body.end);
 }
 
-// The two introducing bytes, parameter bytes, intermediate bytes, one final
-// byte.
-KeyParse ParseControlSequence(std::string_view bytes, std::optional<Key> (*key_for)(SequenceEnd)) {
+// The introducer (`from` bytes), parameter bytes, intermediate bytes, one
+// final byte.
+KeyParse ParseControlSequence(std::string_view bytes, std::size_t from,
+                              std::optional<Key> (*key_for)(SequenceEnd)) {
   // Past this, no key: the sequence is dropped whole.
-  const std::size_t longest_key = 2 + kMostParameterBytes;
-  const Body body = ScanBody(bytes.substr(0, longest_key + 1), 2, false);
+  const std::size_t longest_key = from + kMostParameterBytes;
+  // rxvt ends Shift-modified keys with '$' right after one plain number
+  // (ESC [ 2 $); after anything else '$' is an intermediate byte, as in the
+  // mode report ESC [ ? 2004 ; 2 $ y.
+  std::size_t digits_end = from;
+  while (digits_end < bytes.size() && digits_end <= longest_key &&
+         IsDigit(ByteAt(bytes, digits_end))) {
+    ++digits_end;
+  }
+  if (digits_end > from && digits_end <= longest_key && digits_end < bytes.size() &&
+      bytes[digits_end] == '$') {
+    const int number = FirstParameter(bytes.substr(from, digits_end - from));
+    const std::optional<Key> key = key_for({number, '$'});
+    return key ? KeyOf(digits_end + 1, *key) : DropOf(digits_end + 1);
+  }
+  const Body body = ScanBody(bytes.substr(0, longest_key + 1), from, false);
   if (body.end > longest_key) {
-    return Shifted(ParseLongSequenceRest(bytes.substr(body.end), body.in_intermediates, body.end),
-                   body.end);
+    return Shifted(ParseLongSequenceRest(bytes.substr(body.end), body.in_intermediates), body.end);
   }
   if (body.end == bytes.size()) return kNeedMore;
   // Broken off by a control or non-ASCII byte: drop what came before it and
   // let that byte be read on its own.
   if (!IsFinalByte(ByteAt(bytes, body.end))) return DropOf(body.end);
   const std::size_t length = body.end + 1;
-  const int number = FirstParameter(bytes.substr(2, body.end - 2));
+  const int number = FirstParameter(bytes.substr(from, body.end - from));
   const std::optional<Key> key = number >= 0 ? key_for({number, bytes[body.end]}) : std::nullopt;
   return key ? KeyOf(length, *key) : DropOf(length);
 }
 
-// The rest of an escape string, `gone` bytes of it gone.
-KeyParse ParseEscapeStringRest(std::string_view bytes, std::size_t gone) {
-  const std::size_t room = kLongestSequence - gone;
-  const std::string_view bounded = bytes.substr(0, room);
-  const std::size_t end = std::min(bounded.find(kBellByte), bounded.find(kEscByte));
-  if (end == std::string_view::npos) {
-    if (bounded.size() == room) return DropOf(room);
-    return OpenOf(bounded.size(), OpenSequence::kEscapeString);
+// After ESC [ or its 8-bit form: the Linux console's F1-F5 (ESC [ [ A ..
+// ESC [ [ E), an X10 mouse report (ESC [ M and three bytes of any value), or
+// a control sequence.
+KeyParse ParseCsiAfter(std::string_view bytes, std::size_t from) {
+  if (bytes.size() > from && bytes[from] == '[') {
+    if (bytes.size() == from + 1) return kNeedMore;
+    const std::uint8_t last = ByteAt(bytes, from + 1);
+    if (last >= 'A' && last <= 'E') return KeyOf(from + 2, FunctionKey(last - 'A' + 1));
+    return DropOf(last >= 0x20 && last <= 0x7E ? from + 2 : from + 1);
   }
-  if (bounded[end] == kBellByte) return DropOf(end + 1);
-  if (end + 1 == bounded.size()) {
-    // An Esc at the very end may yet open ESC \: it waits, unless the bound
-    // is reached.
-    if (bounded.size() == room) return DropOf(end);
-    return OpenOf(end, OpenSequence::kEscapeString);
+  constexpr std::size_t kMouseReportBytes = 3;
+  if (bytes.size() > from && bytes[from] == 'M') {
+    const std::size_t length = from + 1 + kMouseReportBytes;
+    return bytes.size() < length ? kNeedMore : DropOf(length);
   }
-  return DropOf(bounded[end + 1] == '\\' ? end + 2 : end);
+  return ParseControlSequence(bytes, from, CsiKey);
+}
+
+// The rest of an escape string: up to BEL or ESC \; any other Esc ends it
+// too and is read afresh. A string a C1 control opened also ends at 0x9C.
+KeyParse ParseStringRest(std::string_view bytes, OpenSequence open) {
+  static constexpr char kEnders[] = {kBellByte, kEscByte, kC1StringTerminator};
+  const std::string_view enders(kEnders, open == OpenSequence::kC1String ? 3 : 2);
+  const std::size_t end = bytes.find_first_of(enders);
+  if (end == std::string_view::npos) return OpenOf(bytes.size(), open);
+  if (bytes[end] != kEscByte) return DropOf(end + 1);
+  // An Esc at the very end may yet open ESC \: it waits.
+  if (end + 1 == bytes.size()) return OpenOf(end, open);
+  return DropOf(bytes[end + 1] == '\\' ? end + 2 : end);
 }
 
 // The first byte of a UTF-8 character: how many bytes it has, the value bits
@@ -292,18 +318,11 @@ KeyParse ParseEscape(std::string_view bytes) {
 }
 
 KeyParse ParseCsi(std::string_view bytes) {
-  // The Linux console's F1-F5: ESC [ [ A .. ESC [ [ E.
-  if (bytes.size() >= 3 && bytes[2] == '[') {
-    if (bytes.size() == 3) return kNeedMore;
-    const std::uint8_t last = ByteAt(bytes, 3);
-    if (last >= 'A' && last <= 'E') return KeyOf(4, FunctionKey(last - 'A' + 1));
-    return DropOf(last >= 0x20 && last <= 0x7E ? 4 : 3);
-  }
-  return ParseControlSequence(bytes, CsiKey);
+  return ParseCsiAfter(bytes, 2);
 }
 
 KeyParse ParseSs3(std::string_view bytes) {
-  return ParseControlSequence(bytes, Ss3Key);
+  return ParseControlSequence(bytes, 2, Ss3Key);
 }
 
 KeyParse ParseEscapeString(std::string_view bytes) {
@@ -311,12 +330,37 @@ KeyParse ParseEscapeString(std::string_view bytes) {
   // message, application program command: terminal replies, never keys. They
   // end at BEL or at the string terminator ESC \; any other Esc ends one too
   // and starts what comes next, as terminals take it.
-  return Shifted(ParseEscapeStringRest(bytes.substr(2), 2), 2);
+  return Shifted(ParseStringRest(bytes.substr(2), OpenSequence::kEscapeString), 2);
+}
+
+KeyParse ParseC1(std::string_view bytes, std::size_t introducer_length) {
+  switch (ByteAt(bytes, introducer_length - 1)) {
+    case 0x9B:  // CSI
+      return ParseCsiAfter(bytes, introducer_length);
+    case 0x8F:  // SS3
+      return ParseControlSequence(bytes, introducer_length, Ss3Key);
+    case 0x90:  // device control
+    case 0x98:  // start of string
+    case 0x9D:  // operating system command
+    case 0x9E:  // privacy message
+    case 0x9F:  // application program command
+      return Shifted(ParseStringRest(bytes.substr(introducer_length), OpenSequence::kC1String),
+                     introducer_length);
+    default:  // a terminator or another control on its own
+      return DropOf(introducer_length);
+  }
 }
 
 KeyParse ParseUtf8(std::string_view bytes) {
+  // No terminal sends a C1 control as text: 0x80..0x9F alone (never a first
+  // byte of UTF-8) and C2 80..C2 9F are the 8-bit forms of its replies.
+  const std::uint8_t first = ByteAt(bytes, 0);
+  if (first >= 0x80 && first <= 0x9F) return ParseC1(bytes, 1);
+  if (first == 0xC2 && bytes.size() >= 2 && ByteAt(bytes, 1) >= 0x80 && ByteAt(bytes, 1) <= 0x9F) {
+    return ParseC1(bytes, 2);
+  }
   // Anything malformed loses its first byte only.
-  const auto lead = Utf8LeadOf(ByteAt(bytes, 0));
+  const auto lead = Utf8LeadOf(first);
   if (!lead) return DropOf(1);
   char32_t value = lead->value;
   for (std::size_t i = 1; i < lead->length; ++i) {
@@ -341,14 +385,15 @@ KeyParse ParsePlainByte(std::string_view bytes) {
   return KeyOf(1, Char(first));
 }
 
-KeyParse ParseOpenSequence(std::string_view bytes, OpenSequence open, std::size_t gone) {
+KeyParse ParseOpenSequence(std::string_view bytes, OpenSequence open) {
   switch (open) {
     case OpenSequence::kEscapeString:
-      return ParseEscapeStringRest(bytes, gone);
+    case OpenSequence::kC1String:
+      return ParseStringRest(bytes, open);
     case OpenSequence::kParameterBytes:
-      return ParseLongSequenceRest(bytes, false, gone);
+      return ParseLongSequenceRest(bytes, false);
     case OpenSequence::kIntermediateBytes:
-      return ParseLongSequenceRest(bytes, true, gone);
+      return ParseLongSequenceRest(bytes, true);
     case OpenSequence::kNone:
       break;
   }

@@ -13,8 +13,12 @@
 //
 // A long sequence that is dropped whole (an escape string, a control
 // sequence too long to be a key) lets its bytes go as they come, so that it
-// is read once however it is split: the parse says how many bytes are gone
-// and what the bytes after them continue, and ParseOpenSequence reads those.
+// is read once however it is split and however long it grows: the parse says
+// how many bytes are gone and what the bytes after them continue, and
+// ParseOpenSequence reads those.
+//
+// The 8-bit forms of the introducers (C1 controls such as 0x9B for ESC [,
+// raw or in UTF-8) open the same sequences as their Esc forms.
 
 #include <cstddef>
 #include <optional>
@@ -27,7 +31,8 @@
 namespace zelvo::platform {
 
 // What the next bytes continue, once a sequence is known to be dropped whole.
-enum class OpenSequence { kNone, kEscapeString, kParameterBytes, kIntermediateBytes };
+// A string opened by a C1 control also ends at the 8-bit terminator 0x9C.
+enum class OpenSequence { kNone, kEscapeString, kC1String, kParameterBytes, kIntermediateBytes };
 
 struct KeyParse {
   enum class Outcome { kIncomplete, kKey, kDrop };
@@ -54,9 +59,6 @@ inline constexpr KeyParse kNeedMore{};
 // No key has more parameter (and intermediate) bytes than this; a control
 // sequence with more is noise or a reply and is dropped whole.
 inline constexpr std::size_t kMostParameterBytes = 32;
-// A sequence or escape string still open after this many bytes is given up:
-// those bytes are dropped and what follows is read afresh.
-inline constexpr std::size_t kLongestSequence = 4096;
 
 // A key string the terminal says it sends.
 struct TerminalKeyString {
@@ -82,11 +84,13 @@ KeyParse ParseSs3(std::string_view bytes);
 KeyParse ParseEscapeString(std::string_view bytes);
 // Bytes starting with a byte of 0x80 or above.
 KeyParse ParseUtf8(std::string_view bytes);
+// Bytes whose first `introducer_length` bytes are a C1 control: the byte
+// itself (0x80 to 0x9F), or C2 and that byte, its UTF-8 form.
+KeyParse ParseC1(std::string_view bytes, std::size_t introducer_length);
 // Bytes starting with a byte below 0x80 other than Esc.
 KeyParse ParsePlainByte(std::string_view bytes);
 
-// Bytes that continue an open sequence of which `gone` bytes have gone
-// before them.
-KeyParse ParseOpenSequence(std::string_view bytes, OpenSequence open, std::size_t gone);
+// Bytes that continue an open sequence.
+KeyParse ParseOpenSequence(std::string_view bytes, OpenSequence open);
 
 }  // namespace zelvo::platform

@@ -75,6 +75,10 @@ std::array<struct sigaction, NSIG> previous_actions{};
 // alarm ends it where it stands.
 constexpr unsigned kEndingGraceSeconds = 5;
 
+// Input that keeps the program waiting this long starts a new burst of
+// keys, which may ring the bell once; a paste comes faster than that.
+constexpr std::chrono::milliseconds kQuietBeforeBurst{50};
+
 // Async-signal-safe from here to the handlers' end.
 void WriteAll(int fd, const char* bytes, size_t length) {
   while (length > 0) {
@@ -371,6 +375,8 @@ void TerminalBackend::Present(const TextScreen& text, const GraphicsScreen* grap
 }
 
 Key TerminalBackend::WaitKey() {
+  // Past the keys already in, the wait for more starts here.
+  const auto wait_began = std::chrono::steady_clock::now();
   for (;;) {
     EndIfRequested();
     if (input_closed_) throw InputClosed{};
@@ -395,6 +401,8 @@ Key TerminalBackend::WaitKey() {
     char bytes[512];
     const ssize_t got = read(kInputFd, bytes, sizeof bytes);
     if (got > 0) {
+      rang_in_burst_ =
+          rang_in_burst_ && std::chrono::steady_clock::now() - wait_began < kQuietBeforeBurst;
       decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)));
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
       // End of input, or EIO once the terminal has hung up.
@@ -404,10 +412,15 @@ Key TerminalBackend::WaitKey() {
 }
 
 void TerminalBackend::Beep() {
+  // A paste of refused characters rings once, not once for each.
+  if (rang_in_burst_) return;
+  rang_in_burst_ = true;
   Write("\a");
 }
 
 void TerminalBackend::Pause(int pause_ms) {
+  // Beeps a pause apart are meant as two.
+  rang_in_burst_ = false;
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(pause_ms);
   for (;;) {

@@ -45,6 +45,7 @@ class TerminalBackend : public Backend {
   // reading it); every later call throws it again. Throws EndRequested
   // (here and in Pause) once an ending signal has come.
   Key WaitKey() override;
+  // At most once in a burst of input and between two pauses.
   void Beep() override;
   void Pause(int pause_ms) override;
   CalendarDate Today() override;
@@ -63,6 +64,8 @@ class TerminalBackend : public Backend {
   bool too_small_ = false;
   bool input_closed_ = false;
   bool output_broken_ = false;
+  // The bell has rung since the input last went quiet.
+  bool rang_in_burst_ = false;
 };
 
 }  // namespace zelvo::platform

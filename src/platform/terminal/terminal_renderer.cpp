@@ -226,7 +226,9 @@ char AsciiLookAlike(std::uint8_t code) {
     default:
       break;
   }
-  if ((code >= 176 && code <= 178) || (code >= 219 && code <= 223)) return '#';
+  // The light shade of the shadows stays lighter than the full blocks.
+  if (code == 176) return ':';
+  if ((code >= 177 && code <= 178) || (code >= 219 && code <= 223)) return '#';
   if (code >= 180 && code <= 218) return '+';
   return '?';
 }

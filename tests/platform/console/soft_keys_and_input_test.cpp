@@ -115,11 +115,64 @@ TEST_F(ConsoleTest, LineInputDropsLeadingBlanksAndCutsAtTheComma) {
   }
 }
 
-TEST_F(ConsoleTest, LineInputEchoesAfterThePromptAndStopsAtTheLastColumn) {
+TEST_F(ConsoleTest, LineInputWithoutWindowEchoesUpToTheLastColumn) {
   console.Locate(20, 70);
   backend.Type("abcdefghijklmn").Press("Enter");
-  EXPECT_EQ(console.LineInput(), "abcdefgh");
-  EXPECT_EQ(Text(20, 70, 79), "? abcdefgh");
+  EXPECT_EQ(console.LineInput(), "abcdefghijklmn");
+  EXPECT_EQ(Text(20, 70, 80), "? abcdefghi");
+}
+
+struct WindowedLineCase {
+  std::string typed;  // \b for Backspace
+  std::string answer;
+  std::string shown;  // columns 55 to 64, the right frame line last
+  int cursor_column;  // before Enter
+};
+
+TEST_F(ConsoleTest, LineInputInAWindowNeverWritesOverItsFrame) {
+  // The quit dialog: rows 18 to 21, columns 15 to 64; the answer starts at
+  // column 57 and has room up to column 63.
+  const std::string longest(45, 'Q');
+  const std::string frame = "\xb3";  // single vertical line
+  const std::vector<WindowedLineCase> cases = {
+      {"x", "x", "? x      " + frame, 58},
+      {"abcdef", "abcdef", "? abcdef " + frame, 63},
+      {"abcdefg", "abcdefg", "? abcdefg" + frame, 63},
+      {longest, longest, "? QQQQQQQ" + frame, 63},
+      {longest + std::string(40, '\b'), "QQQQQ", "? QQQQQ  " + frame, 62},
+      {"abcdefgh\b\b", "abcdef", "? abcdef " + frame, 63},
+      {"abcdefgh\b\bXY", "abcdefXY", "? abcdefX" + frame, 63},
+      {"ab\b\b\b\b", "", "?        " + frame, 57},
+  };
+  for (const auto& c : cases) {
+    console.OpenWindow({.top = 18,
+                        .left = 15,
+                        .height = 4,
+                        .width = 50,
+                        .text_attribute = TextAttribute(15, 1),
+                        .frame_attribute = TextAttribute(7, 4),
+                        .frame_style = FrameStyle::kDoubleHorizontal});
+    const TextScreen before = console.Screen();
+    console.WindowLocate(2, 40);
+    for (char ch : c.typed) {
+      backend.Press(ch == '\b' ? Char(keys::kBackspace) : Char(static_cast<std::uint8_t>(ch)));
+    }
+    // The last screen shown before Enter is read.
+    int cursor_column = 0;
+    backend.OnPresent([&](const TextScreen& screen) { cursor_column = screen.cursor_column; });
+    backend.Press("Enter");
+    EXPECT_EQ(console.LineInput(), c.answer) << "typed " << testing::PrintToString(c.typed);
+    EXPECT_EQ(Text(20, 55, 64), c.shown) << "typed " << testing::PrintToString(c.typed);
+    EXPECT_EQ(cursor_column, c.cursor_column) << "typed " << testing::PrintToString(c.typed);
+    for (int row = 18; row <= 21; ++row) {
+      for (const int column : {15, 64}) {
+        EXPECT_EQ(console.Screen().At(row, column), before.At(row, column))
+            << "frame at row " << row << " column " << column << ", typed "
+            << testing::PrintToString(c.typed);
+      }
+    }
+    console.CloseWindow();
+  }
 }
 
 TEST_F(ConsoleTest, TodayIsMonthDayYear) {

@@ -121,7 +121,85 @@ TEST(KeyDecoderTest, TerminalRepliesAreSwallowedWhole) {
       {"\x1bP1$r0m\x1b\\x", "x"},
       {"\x1b^pm\x1b\\\x1bXsos\ax", "x"},
       {"\x1b]0;title\x1b[A", "Up"},
+      // X10 and normal mouse reports, whatever their three bytes.
+      {"\x1b[M !!x", "x"},
+      {"\x1b[M#9\xc3\x1b[M`\x1b\x7fx", "x"},
+      // Mode reports.
+      {"\x1b[?2004;2$yx", "x"},
+      {"\x1b[?1049;1$y\x1b[4;2$yx", "x"},
+      // 8-bit replies, as bytes and in UTF-8.
+      {"\x9b?62;22cx", "x"},
+      {"\xc2\x9b?62;22cx", "x"},
+      {"\x90"
+       "1$r0m\x9cx",
+       "x"},
+      {"\xc2\x90"
+       "1$r0m\xc2\x9cx",
+       "x"},
+      {"\x9d"
+       "11;rgb:0/0/0\ax",
+       "x"},
+      // Longer than a read, however long.
+      {"\x1b]" + std::string(9000, 'a') + "\ax", "x"},
+      {"\x1b[" + std::string(9000, '1') + "~x", "x"},
+      {"\x90" + std::string(9000, '1') + "\x9cx", "x"},
   });
+}
+
+// Keys of bytes read in the given pieces, with `pause` between the reads.
+std::string DecodeReads(const std::vector<std::string>& reads, milliseconds pause) {
+  FakeClock clock;
+  KeyDecoder decoder(clock.AsClock());
+  std::string names;
+  for (const auto& read : reads) {
+    const std::string keys = DecodeNames(decoder, read);
+    names += (names.empty() || keys.empty() ? "" : " ") + keys;
+    clock.now += pause;
+  }
+  clock.now += KeyDecoder::kBrokenSequenceTimeout;
+  const std::string last = DecodeNames(decoder, "");
+  return names + (names.empty() || last.empty() ? "" : " ") + last;
+}
+
+TEST(KeyDecoderTest, EscAndADigitAreAltOnlyInOneRead) {
+  struct ReadCase {
+    std::vector<std::string> reads;
+    milliseconds pause;
+    std::string keys;
+  };
+  const std::vector<ReadCase> cases = {
+      // As a terminal sends Alt+4: one write.
+      {{"\x1b"
+        "4"},
+       milliseconds{0},
+       "F4"},
+      {{"ab\x1b"
+        "4"},
+       milliseconds{0},
+       "a b F4"},
+      // Esc, then 4 typed: the Esc counts as soon as the 4 comes.
+      {{"\x1b", "4"}, milliseconds{0}, "Esc 4"},
+      {{"\x1b", "4"}, milliseconds{20}, "Esc 4"},
+      {{"\x1b", "4"}, milliseconds{60}, "Esc 4"},
+      {{"a\x1b", "0x"}, milliseconds{20}, "a Esc 0 x"},
+      {{"\x1b", "x"}, milliseconds{20}, "Esc x"},
+      {{"\x1b",
+        "\x1b"
+        "1"},
+       milliseconds{20},
+       "Esc F1"},
+      {{"\x1b", "\x1b", "1"}, milliseconds{20}, "Esc Esc 1"},
+      // A sequence split after its Esc is still one key.
+      {{"\x1b", "[A"}, milliseconds{20}, "Up"},
+      {{"\x1b", "OP"}, milliseconds{20}, "F1"},
+      {{"\x1b", "]0;t\a4"}, milliseconds{20}, "4"},
+      // An Esc inside a reply is no key.
+      {{"\x1b]0;t\x1b", "\\4"}, milliseconds{20}, "4"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecodeReads(c.reads, c.pause), c.keys)
+        << "reads: " << testing::PrintToString(c.reads) << " " << c.pause.count() << " ms apart";
+  }
 }
 
 TEST(KeyDecoderTest, ReplyInPiecesIsSwallowedUnlessItStalls) {
@@ -165,7 +243,7 @@ TEST(KeyDecoderTest, Utf8MapsToCodePage437OrIsDropped) {
       {"\xed\xa0\x80"
        "a",
        "a"},  // surrogate
-      {"\xf4\x90\x80\x80"
+      {"\xf4\xa0\x80\x80"
        "a",
        "a"},  // past U+10FFFF
   });
@@ -247,9 +325,11 @@ std::string RandomInput(std::mt19937& random) {
       "\xc3\xa4", "\xe2\x94\x80", "\xe2\x82\xac",
       // Reports and replies.
       "\x1b[<0;10;5M", "\x1b[?1;2c", "\x1b[I", "\x1b_Gi=31;OK\x1b\\", "\x1b]11;rgb:0/0/0\a",
-      "\x1bP1$r0m\x1b\\", "\x1b^pm\a", "\x1bXsos\x1b\\"};
+      "\x1bP1$r0m\x1b\\", "\x1b^pm\a", "\x1bXsos\x1b\\", "\x1b[M !!", "\x1b[?2004;2$y",
+      "\x9b?1;2c", "\xc2\x9b" "A", "\x90" "1$r0m\x9c", "\xc2\x9d" "0;t\xc2\x9c"};
   // clang-format on
-  constexpr std::string_view kBiased = "\x1b\x1b\x1b\x1b[[[OO]_P^X0123456789;;;\a\a\\\\~$@ Aa\r";
+  constexpr std::string_view kBiased =
+      "\x1b\x1b\x1b\x1b[[[OO]_P^X0123456789;;;\a\a\\\\~$@ AaMy\r\x9b\x9c\x90\xc2";
   std::uniform_int_distribution<int> kind(0, 19);
   std::string input;
   for (int count = std::uniform_int_distribution<int>(1, 40)(random); count > 0; --count) {
@@ -266,9 +346,9 @@ std::string RandomInput(std::mt19937& random) {
       // About as many parameter bytes as a key may have.
       input += std::string(28 + random() % 10, "0123456789;"[random() % 11]);
     } else {
-      // A sequence about as long as any may be.
-      input += std::string("\x1b_\x1b[\x1bO", 2 * (random() % 3), 2) +
-               std::string(kLongestSequence - 8 + random() % 16, "a1; "[random() % 4]);
+      // A sequence longer than a read.
+      input += std::string("\x1b_\x1b[\x1bO\x9b\x90", 2 * (random() % 4), 2) +
+               std::string(4096 - 8 + random() % 16, "a1; "[random() % 4]);
     }
   }
   return input;
@@ -280,11 +360,13 @@ std::string Names(const std::vector<Key>& keys) {
   return names;
 }
 
-// The keys of `input` whole, and in pieces: byte by byte and in random ones.
+// The keys of `input` whole, and in pieces: byte by byte and in random ones,
+// never cut right after an Esc (which would make it a key of its own).
 void ExpectSameKeysHoweverSplit(const std::string& input, std::mt19937& random,
                                 const std::vector<TerminalKeyString>& key_strings) {
   const std::vector<Key> whole = DecodeInPieces(input, {}, key_strings);
-  const auto expect_whole = [&](const std::vector<std::size_t>& pieces, std::string_view how) {
+  const auto expect_whole = [&](const std::vector<std::size_t>& cuts, std::string_view how) {
+    const std::vector<std::size_t> pieces = PiecesNotEndingInEsc(input, cuts);
     const std::vector<Key> got = DecodeInPieces(input, pieces, key_strings);
     if (got == whole) return;
     ADD_FAILURE() << how << ": got \"" << Names(got) << "\", whole \"" << Names(whole) << "\"\nfor "
@@ -316,12 +398,19 @@ TEST(KeyDecoderTest, SameKeysHoweverTheInputIsSplit) {
   }
 }
 
-TEST(KeyDecoderTest, SameKeysHoweverSplitAtTheBound) {
+TEST(KeyDecoderTest, PiecesNeverEndInEsc) {
+  const std::string bytes =
+      "a\x1b\x1b"
+      "b\x1b";
+  const std::vector<std::size_t> cuts = {2, 1, 1, 1};
+  EXPECT_EQ(PiecesNotEndingInEsc(bytes, cuts), (std::vector<std::size_t>{4, 0, 0, 1}));
+}
+
+TEST(KeyDecoderTest, SameKeysHoweverSplitWhenLong) {
   std::mt19937 random(7);
-  const std::size_t bound = kLongestSequence;
-  for (const std::size_t length : {bound - 4, bound - 3, bound - 2, bound - 1, bound, bound + 1}) {
-    for (const std::string opener : {"\x1b_", "\x1b]", "\x1b[", "\x1bO"}) {
-      for (const std::string end : {"\x1b\\x", "\ax", "~x", "\x1b[Ax", "1"}) {
+  for (const std::size_t length : {4092, 4095, 4096, 4097, 9000}) {
+    for (const std::string opener : {"\x1b_", "\x1b]", "\x1b[", "\x1bO", "\x9b", "\x90"}) {
+      for (const std::string end : {"\x1b\\x", "\ax", "~x", "\x1b[Ax", "1", "\x9cx"}) {
         ExpectSameKeysHoweverSplit(opener + std::string(length - opener.size(), '1') + end, random,
                                    {});
       }

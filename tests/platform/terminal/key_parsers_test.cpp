@@ -13,6 +13,8 @@ const char* OpenName(OpenSequence open) {
   switch (open) {
     case OpenSequence::kEscapeString:
       return "string";
+    case OpenSequence::kC1String:
+      return "c1 string";
     case OpenSequence::kParameterBytes:
       return "parameters";
     case OpenSequence::kIntermediateBytes:
@@ -106,66 +108,74 @@ TEST(KeyParsersTest, Utf8) {
 }
 
 TEST(KeyParsersTest, Csi) {
-  ExpectParses(ParseCsi,
-               {
-                   {"\x1b[A", "Up 3"},
-                   {"\x1b[Bx", "Down 3"},
-                   {"\x1b[1;5C", "Right 6"},  // Ctrl-Right
-                   {"\x1b[a", "Up 3"},        // rxvt Shift-Up
-                   {"\x1b[H", "Home 3"},
-                   {"\x1b[F", "End 3"},
-                   {"\x1b[1;2P", "F1 6"},
-                   {"\x1b[11~", "F1 5"},  // rxvt, PuTTY
-                   {"\x1b[14~", "F4 5"},
-                   {"\x1b[15~", "F5 5"},
-                   {"\x1b[21~", "F10 5"},
-                   {"\x1b[15;5~x", "F5 7"},
-                   {"\x1b[21^", "F10 5"},  // rxvt Ctrl
-                   {"\x1b[17$", "F6 5"},   // rxvt Shift
-                   {"\x1b[18@", "F7 5"},   // rxvt Ctrl-Shift
-                   {"\x1b[1~", "Home 4"},
-                   {"\x1b[7~", "Home 4"},
-                   {"\x1b[4~", "End 4"},
-                   {"\x1b[8~", "End 4"},
-                   {"\x1b[2$", "Ins 4"},
-                   {"\x1b[3;5~", "Del 6"},
-                   {"\x1b[5~", "PgUp 4"},
-                   {"\x1b[6~", "PgDn 4"},
-                   // The Linux console's F1 to F5.
-                   {"\x1b[[A", "F1 4"},
-                   {"\x1b[[E", "F5 4"},
-                   {"\x1b[[Z", "drop 4"},
-                   {"\x1b[[\r", "drop 3"},
-                   {"\x1b[[", "more"},
-                   // Not keys of the program's.
-                   {"\x1b[23~", "drop 5"},  // F11
-                   {"\x1b[24~", "drop 5"},  // F12
-                   {"\x1b[16~", "drop 5"},
-                   {"\x1b[99~", "drop 5"},
-                   {"\x1b[Z", "drop 3"},              // Shift-Tab
-                   {"\x1b[I", "drop 3"},              // focus in
-                   {"\x1b[<0;10;5M", "drop 10"},      // mouse report
-                   {"\x1b[?1;2c", "drop 7"},          // device attributes
-                   {"\x1b[2 q", "drop 5"},            // intermediate byte
-                   {"\x1b[99999999999~", "drop 14"},  // no overflow into a key
-                   // Unfinished, or broken off by a byte that is no part of one.
-                   {"\x1b[", "more"},
-                   {"\x1b[1;5", "more"},
-                   {"\x1b[12\rx", "drop 4"},
-                   {"\x1b[1\x1b[A", "drop 3"},
-                   {"\x1b[1\xc3\xa4", "drop 3"},
-                   {"\x1b[1\x7f", "drop 3"},
-                   // At most 32 parameter bytes make a key; more are dropped whole.
-                   {"\x1b[" + Repeated(31, '0') + "1~", "Home 35"},
-                   {"\x1b[" + Repeated(32, '0') + "1~x", "drop 36"},
-                   {"\x1b[" + Repeated(40, '1') + "~", "drop 43"},
-                   {"\x1b[" + Repeated(40, '1'), "parameters open 42"},
-                   // Given up at the bound, whatever follows.
-                   {"\x1b[" + Repeated(kLongestSequence - 3, '1') + "~", "drop 4096"},
-                   {"\x1b[" + Repeated(kLongestSequence - 3, '1'), "parameters open 4095"},
-                   {"\x1b[" + Repeated(kLongestSequence - 2, '1'), "drop 4096"},
-                   {"\x1b[" + Repeated(kLongestSequence, '1') + "~", "drop 4096"},
-               });
+  ExpectParses(ParseCsi, {
+                             {"\x1b[A", "Up 3"},
+                             {"\x1b[Bx", "Down 3"},
+                             {"\x1b[1;5C", "Right 6"},  // Ctrl-Right
+                             {"\x1b[a", "Up 3"},        // rxvt Shift-Up
+                             {"\x1b[H", "Home 3"},
+                             {"\x1b[F", "End 3"},
+                             {"\x1b[1;2P", "F1 6"},
+                             {"\x1b[11~", "F1 5"},  // rxvt, PuTTY
+                             {"\x1b[14~", "F4 5"},
+                             {"\x1b[15~", "F5 5"},
+                             {"\x1b[21~", "F10 5"},
+                             {"\x1b[15;5~x", "F5 7"},
+                             {"\x1b[21^", "F10 5"},  // rxvt Ctrl
+                             {"\x1b[17$", "F6 5"},   // rxvt Shift
+                             {"\x1b[18@", "F7 5"},   // rxvt Ctrl-Shift
+                             {"\x1b[1~", "Home 4"},
+                             {"\x1b[7~", "Home 4"},
+                             {"\x1b[4~", "End 4"},
+                             {"\x1b[8~", "End 4"},
+                             {"\x1b[2$", "Ins 4"},
+                             {"\x1b[3;5~", "Del 6"},
+                             {"\x1b[5~", "PgUp 4"},
+                             {"\x1b[6~", "PgDn 4"},
+                             // The Linux console's F1 to F5.
+                             {"\x1b[[A", "F1 4"},
+                             {"\x1b[[E", "F5 4"},
+                             {"\x1b[[Z", "drop 4"},
+                             {"\x1b[[\r", "drop 3"},
+                             {"\x1b[[", "more"},
+                             // Not keys of the program's.
+                             {"\x1b[23~", "drop 5"},  // F11
+                             {"\x1b[24~", "drop 5"},  // F12
+                             {"\x1b[16~", "drop 5"},
+                             {"\x1b[99~", "drop 5"},
+                             {"\x1b[Z", "drop 3"},          // Shift-Tab
+                             {"\x1b[I", "drop 3"},          // focus in
+                             {"\x1b[<0;10;5M", "drop 10"},  // mouse report (SGR)
+                             {"\x1b[?1;2c", "drop 7"},      // device attributes
+                             // X10 and normal mouse reports: three bytes of any value.
+                             {"\x1b[M !!x", "drop 6"},
+                             {"\x1b[M#\xff\x1b", "drop 6"},
+                             {"\x1b[M\x7f" + std::string("\0\r", 2), "drop 6"},
+                             {"\x1b[M ", "more"},
+                             // Mode reports: '$' after parameters other than one plain
+                             // number is an intermediate byte.
+                             {"\x1b[?2004;2$yx", "drop 11"},
+                             {"\x1b[?2004;2$", "more"},
+                             {"\x1b[4;1$y", "drop 7"},
+                             {"\x1b[2$y", "Ins 4"},             // rxvt Shift-Insert, then a y typed
+                             {"\x1b[2 q", "drop 5"},            // intermediate byte
+                             {"\x1b[99999999999~", "drop 14"},  // no overflow into a key
+                             // Unfinished, or broken off by a byte that is no part of one.
+                             {"\x1b[", "more"},
+                             {"\x1b[1;5", "more"},
+                             {"\x1b[12\rx", "drop 4"},
+                             {"\x1b[1\x1b[A", "drop 3"},
+                             {"\x1b[1\xc3\xa4", "drop 3"},
+                             {"\x1b[1\x7f", "drop 3"},
+                             // At most 32 parameter bytes make a key; more are dropped whole.
+                             {"\x1b[" + Repeated(31, '0') + "1~", "Home 35"},
+                             {"\x1b[" + Repeated(32, '0') + "1~x", "drop 36"},
+                             {"\x1b[" + Repeated(40, '1') + "~", "drop 43"},
+                             {"\x1b[" + Repeated(40, '1'), "parameters open 42"},
+                             // However long, dropped whole up to its end.
+                             {"\x1b[" + Repeated(5000, '1') + "~x", "drop 5003"},
+                             {"\x1b[" + Repeated(5000, '1'), "parameters open 5002"},
+                         });
 }
 
 TEST(KeyParsersTest, Ss3) {
@@ -219,23 +229,17 @@ TEST(KeyParsersTest, EscapeStrings) {
           {"\x1b_", "string open 2"},
           {"\x1b_Gi=31;OK", "string open 10"},
           {"\x1b_Gi=31;OK\x1b", "string open 10"},  // the Esc waits
-                                                    // Given up at the bound, whatever follows.
-          {"\x1b_" + Repeated(kLongestSequence - 4, 'a') + st, "drop 4096"},
-          {"\x1b_" + Repeated(kLongestSequence - 3, 'a') + st, "drop 4095"},
-          {"\x1b_" + Repeated(kLongestSequence - 3, 'a') + "\x1b", "drop 4095"},
-          {"\x1b_" + Repeated(kLongestSequence - 3, 'a') + "\a", "drop 4096"},
-          {"\x1b_" + Repeated(kLongestSequence - 3, 'a'), "string open 4095"},
-          {"\x1b_" + Repeated(kLongestSequence - 2, 'a'), "drop 4096"},
-          {"\x1b_" + Repeated(2 * kLongestSequence, 'a') + "\a", "drop 4096"},
+                                                    // However long, dropped whole up to its end.
+          {"\x1b_" + Repeated(9000, 'a') + "\ax", "drop 9003"},
+          {"\x1b_" + Repeated(9000, 'a'), "string open 9002"},
       });
 }
 
 TEST(KeyParsersTest, OpenSequences) {
-  const auto continuing = [](OpenSequence open, std::size_t gone) {
-    return [=](std::string_view bytes) { return ParseOpenSequence(bytes, open, gone); };
+  const auto continuing = [](OpenSequence open) {
+    return [=](std::string_view bytes) { return ParseOpenSequence(bytes, open); };
   };
-  const std::size_t bound = kLongestSequence;
-  ExpectParses(continuing(OpenSequence::kEscapeString, 11),
+  ExpectParses(continuing(OpenSequence::kEscapeString),
                {
                    {"", "string open 0"},
                    {"abc", "string open 3"},
@@ -243,35 +247,91 @@ TEST(KeyParsersTest, OpenSequences) {
                    {"ab\x1b\\x", "drop 4"},
                    {"\x1b", "string open 0"},
                    {"\x1b\\", "drop 2"},
-                   {"\x1b[A", "drop 0"},  // ended by the Esc, which starts anew
+                   {"\x1b[A", "drop 0"},         // ended by the Esc, which starts anew
+                   {"ab\x9c", "string open 3"},  // the 8-bit terminator is text here
                });
-  ExpectParses(continuing(OpenSequence::kEscapeString, bound - 3), {
-                                                                       {"ab", "string open 2"},
-                                                                       {"abc", "drop 3"},
-                                                                       {"abcd", "drop 3"},
-                                                                       {"a\a", "drop 2"},
-                                                                       {"ab\x1b", "drop 2"},
-                                                                   });
-  ExpectParses(continuing(OpenSequence::kParameterBytes, 40), {
-                                                                  {"", "parameters open 0"},
-                                                                  {"1;3", "parameters open 3"},
-                                                                  {"12~x", "drop 3"},
-                                                                  {"1 ", "intermediates open 2"},
-                                                                  {"1 ~", "drop 3"},
-                                                                  {"1\r", "drop 1"},
-                                                                  {"1\x1b[A", "drop 1"},
-                                                              });
-  ExpectParses(continuing(OpenSequence::kIntermediateBytes, 40), {
-                                                                     {" !", "intermediates open 2"},
-                                                                     {"!~", "drop 2"},
-                                                                     {"1", "drop 0"},
-                                                                 });
-  ExpectParses(continuing(OpenSequence::kParameterBytes, bound - 2), {
-                                                                         {"1", "parameters open 1"},
-                                                                         {"1~", "drop 2"},
-                                                                         {"12", "drop 2"},
-                                                                         {"123~", "drop 2"},
-                                                                     });
+  ExpectParses(continuing(OpenSequence::kC1String), {
+                                                        {"abc", "c1 string open 3"},
+                                                        {"ab\x9cx", "drop 3"},
+                                                        {"ab\xc2\x9cx", "drop 4"},
+                                                        {"ab\a", "drop 3"},
+                                                        {"ab\x1b\\", "drop 4"},
+                                                        {"ab\x1b", "c1 string open 2"},
+                                                    });
+  ExpectParses(continuing(OpenSequence::kParameterBytes), {
+                                                              {"", "parameters open 0"},
+                                                              {"1;3", "parameters open 3"},
+                                                              {"12~x", "drop 3"},
+                                                              {"1 ", "intermediates open 2"},
+                                                              {"1 ~", "drop 3"},
+                                                              {"1\r", "drop 1"},
+                                                              {"1\x1b[A", "drop 1"},
+                                                          });
+  ExpectParses(continuing(OpenSequence::kIntermediateBytes), {
+                                                                 {" !", "intermediates open 2"},
+                                                                 {"!~", "drop 2"},
+                                                                 {"1", "drop 0"},
+                                                                 {"$y", "drop 2"},
+                                                             });
+}
+
+TEST(KeyParsersTest, EightBitControls) {
+  // Replies of a terminal set to send C1 controls, as single bytes and in
+  // their UTF-8 form (C2 and the byte).
+  ExpectParses(ParseUtf8, {
+                              {"\x9b?1;2cx", "drop 6"},  // device attributes
+                              {"\xc2\x9b?1;2cx", "drop 7"},
+                              {"\x9b?2004;2$yx", "drop 10"},  // mode report
+                              {"\x9bM !!x", "drop 5"},        // mouse report
+                              {"\x9b<0;10;5Mx", "drop 9"},
+                              {"\x9b" + Repeated(50, '1') + "~x", "drop 52"},
+                              {"\x9b", "more"},
+                              {"\x9b"
+                               "12",
+                               "more"},
+                              // Device control and the other strings end at the
+                              // 8-bit terminator, BEL or ESC \.
+                              {"\x90"
+                               "1$r0m\x9cx",
+                               "drop 7"},
+                              {"\xc2\x90"
+                               "1$r0m\xc2\x9cx",
+                               "drop 9"},
+                              {"\x9d"
+                               "11;rgb:0/0/0\ax",
+                               "drop 14"},
+                              {"\x9f"
+                               "Gi=1;OK\x1b\\x",
+                               "drop 10"},
+                              {"\x9e"
+                               "pm\x9c",
+                               "drop 4"},
+                              {"\x98"
+                               "sos\x9c",
+                               "drop 5"},
+                              {"\x90"
+                               "abc",
+                               "c1 string open 4"},
+                              {"\x90" + Repeated(5000, 'a') + "\x9cx", "drop 5002"},
+                              // Keys in 8-bit form read as in their Esc form.
+                              {"\x9b"
+                               "A",
+                               "Up 2"},
+                              {"\x9b"
+                               "15~",
+                               "F5 4"},
+                              {"\x9b"
+                               "[A",
+                               "F1 3"},
+                              {"\x8fP", "F1 2"},
+                              {"\xc2\x8fQ", "F2 3"},
+                              // Any other C1 control goes alone.
+                              {"\x9cx", "drop 1"},
+                              {"\x85x", "drop 1"},
+                              {"\xc2\x85x", "drop 2"},
+                              {"\xc2", "more"},
+                              {"\xc2\xb0", "Code248 2"},  // not a control: the degree sign
+                          });
 }
 
 TEST(KeyParsersTest, EscapeAndWhatFollowsIt) {
@@ -304,14 +364,13 @@ TEST(KeyParsersTest, EscapeAndWhatFollowsIt) {
 }
 
 TEST(KeyParsersTest, BuiltInKeyByFirstByte) {
-  ExpectParses(ParseBuiltInKey,
-               {
-                   {"q", "q 1"},
-                   {"\x1b[15~", "F5 5"},
-                   {"\x1b", "more"},
-                   {"\xc3\xa4", "Code132 2"},
-                   {"\x9b" + std::string("A"), "drop 1"},  // no 8-bit controls: input is UTF-8
-               });
+  ExpectParses(ParseBuiltInKey, {
+                                    {"q", "q 1"},
+                                    {"\x1b[15~", "F5 5"},
+                                    {"\x1b", "more"},
+                                    {"\xc3\xa4", "Code132 2"},
+                                    {"\x9b" + std::string("A"), "Up 2"},  // the 8-bit form of CSI
+                                });
 }
 
 TEST(KeyParsersTest, TerminalKeyStrings) {

@@ -305,6 +305,8 @@ TEST(TerminalRendererTest, EveryCodeIsItsGlyphAndNoneSendsAControlByte) {
   EXPECT_EQ(plain.At(3, 42).glyph, U'+');  // 201, double top-left corner
   EXPECT_EQ(plain.At(3, 46).glyph, U'=');  // 205, double horizontal
   EXPECT_EQ(plain.At(2, 53).glyph, U'a');  // 132, a umlaut
+  EXPECT_EQ(plain.At(3, 17).glyph, U':');  // 176, light shade of the shadows
+  EXPECT_EQ(plain.At(3, 60).glyph, U'#');  // 219, full block of the logo
 }
 
 TEST(TerminalRendererTest, SendsOnlyWhatChanged) {
