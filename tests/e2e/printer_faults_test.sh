@@ -44,8 +44,13 @@ dismiss_errors() {
   local want=$1 address now deadline
   tmux_wait_contains "Program Error Window"
   while address=$(tmux_capture | grep -o "has occurred at address *[0-9]*"); do
-    tmux_capture | grep -qF "An Error of Type  $want" ||
-      fail "error window not of type $want ($address)"
+    # Read the type from a screen that shows the window whole: under load a
+    # capture can land while the window is still being drawn.
+    deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+    until tmux_capture | grep -qF "An Error of Type  $want"; do
+      ((SECONDS < deadline)) || fail "error window not of type $want ($address)"
+      sleep 0.05
+    done
     tmux_send Enter
     deadline=$((SECONDS + TMUX_WAIT_SECONDS))
     while now=$(tmux_capture | grep -o "has occurred at address *[0-9]*") &&
