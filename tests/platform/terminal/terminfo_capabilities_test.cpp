@@ -16,9 +16,9 @@ TEST(TerminfoCapabilitiesTest, ReadsWhatTheEntrySays) {
     TerminfoCapabilities want;
   };
   const std::vector<Case> cases = {
-      {"xterm-256color", {true, true, true, true, true}},
-      {"linux", {true, true, true, true, true}},
-      {"screen-256color", {true, true, false, false, true}},  // no back-colour erase
+      {"xterm-256color", {true, true, true, true, true, true}},
+      {"linux", {true, true, true, true, true, false}},       // no rep
+      {"screen-256color", {true, true, false, false, true}},  // no back-colour erase, no rep
       {"tmux-256color", {true, true, false, false, true}},
       {"dumb", {true, false, false, false, false}},
       {"no-such-terminal", {}},
@@ -31,6 +31,7 @@ TEST(TerminfoCapabilitiesTest, ReadsWhatTheEntrySays) {
     EXPECT_EQ(got.back_colour_erase, c.want.back_colour_erase) << c.term;
     EXPECT_EQ(got.erase_characters, c.want.erase_characters) << c.term;
     EXPECT_EQ(got.erase_to_line_end, c.want.erase_to_line_end) << c.term;
+    EXPECT_EQ(got.repeat_character, c.want.repeat_character) << c.term;
   }
 }
 
