@@ -16,6 +16,7 @@ constexpr std::array<int, 8> kCgaToAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Shown for the graphics screen: white dots on black.
 constexpr std::uint8_t kGraphicsAttribute = TextAttribute(15, 0);
+constexpr char32_t kBrailleBlank = U'\u2800';
 
 constexpr std::string_view kClear = "\x1b[0m\x1b[H\x1b[2J";
 constexpr std::string_view kClearInPen = "\x1b[H\x1b[2J";
@@ -98,6 +99,13 @@ void AppendSgr(std::string& out, const std::vector<int>& codes) {
     out += std::to_string(codes[i]);
   }
   out += 'm';
+}
+
+// terminfo's rep sends the character it repeats with %c, as one byte:
+// terminals repeat printable ASCII, and some (tmux) nothing after a UTF-8
+// character.
+bool Repeatable(char32_t glyph) {
+  return glyph >= 0x20 && glyph < 0x7F;
 }
 
 // REP: the character sent last, `count` times more.
@@ -256,6 +264,9 @@ ShownScreen ComposeScreen(const TextScreen& text, const GraphicsScreen* graphics
       ShownCell& out = shown.At(row, column);
       if (graphics != nullptr && cell.code == 0 && cell.attribute == 0) {
         out.glyph = GraphicsCellGlyph(*graphics, row, column, look.graphics);
+        // Braille without dots is a blank: one byte, and blanks erase and
+        // repeat.
+        if (out.glyph == kBrailleBlank) out.glyph = U' ';
         out.attribute = kGraphicsAttribute;
       } else {
         out.glyph = look.utf8 ? Cp437ToUnicode(cell.code)
@@ -387,8 +398,8 @@ int TerminalRenderer::EraseRun(std::string& out, int row, int column, const Show
 
 int TerminalRenderer::RepeatRun(std::string& out, int row, int column, const ShownScreen& screen,
                                 const TerminalLook& look, bool known) {
-  if (!look.capabilities.repeat_character) return column;
   const ShownCell& cell = screen.At(row, column);
+  if (!look.capabilities.repeat_character || !Repeatable(cell.glyph)) return column;
   int last_changed = column;
   size_t drawn_length = 0;  // of the changed cells alone: the least drawing them takes
   for (int at = column + 1; at <= kScreenColumns && screen.At(row, at) == cell; ++at) {

@@ -75,7 +75,8 @@ char AsciiLookAlike(std::uint8_t code);
 
 // The text screen, with the graphics screen behind it when one shows: a text
 // cell of code 0 on attribute 0 lets the graphics cell through, in white on
-// black. In monochrome every attribute becomes its MonochromeAttribute.
+// black (a braille cell without dots as a blank). In monochrome every
+// attribute becomes its MonochromeAttribute.
 ShownScreen ComposeScreen(const TextScreen& text, const GraphicsScreen* graphics,
                           const TerminalLook& look);
 
@@ -85,8 +86,8 @@ class TerminalRenderer {
   // changed since the last call, the cursor moved within a row where that is
   // shorter, colours set only where they change, runs of blanks erased where
   // the terminal erases in the run's colours and that is shorter, runs of
-  // one cell sent as the cell and a repeat (REP) where the terminal has it
-  // and that is shorter. Never a control byte inside a cell. The first call,
+  // one ASCII cell sent as the cell and a repeat (REP) where the terminal
+  // has it and that is shorter. Never a control byte inside a cell. The first call,
   // and the first after Invalidate, clears the terminal (in the colours of
   // most blanks, where it erases in colour) and draws every cell the
   // clearing did not; a later call does the same where that is shorter than

@@ -528,8 +528,9 @@ TEST(TerminalRendererTest, RunsOfBlanksAreErasedWhereThatIsShorter) {
 }
 
 // The bytes for one change on row 5 of a screen of "x" in light grey on
-// blue, the cursor hidden, with and without REP: a run of one cell goes out
-// as the cell and a repeat where that is shorter.
+// blue, the cursor hidden, with and without REP: a run of one ASCII cell
+// goes out as the cell and a repeat where that is shorter; a run of a
+// UTF-8 character is drawn, as terminfo's rep sends one byte.
 TEST(TerminalRendererTest, RunsOfOneCellAreRepeatedWhereTheTerminalHasRep) {
   const TerminalLook rep = Erasing(true, true, true, false, true);
   const TerminalLook no_rep = Erasing(true, true, true, false, false);
@@ -552,17 +553,15 @@ TEST(TerminalRendererTest, RunsOfOneCellAreRepeatedWhereTheTerminalHasRep) {
     std::string want;
   };
   const std::vector<Case> cases = {
-      {"a frame line of 78", rep, 2, 79, U'═', white_on_blue, 0, 0, 0,
-       "\x1b[5;2H\x1b[97m═\x1b[77b"},
-      {"a frame line of 78 without rep", no_rep, 2, 79, U'═', white_on_blue, 0, 0, 0,
+      {"a line of 78", rep, 2, 79, U'-', white_on_blue, 0, 0, 0, "\x1b[5;2H\x1b[97m-\x1b[77b"},
+      {"a line of 78 without rep", no_rep, 2, 79, U'-', white_on_blue, 0, 0, 0,
+       "\x1b[5;2H\x1b[97m" + std::string(78, '-')},
+      {"a frame line of 78: UTF-8, drawn", rep, 2, 79, U'═', white_on_blue, 0, 0, 0,
        "\x1b[5;2H\x1b[97m" + times(78, "═")},
-      {"3 frame cells: 3 + 4 bytes against 9", rep, 2, 4, U'═', white_on_blue, 0, 0, 0,
-       "\x1b[5;2H\x1b[97m═\x1b[2b"},
-      {"2 frame cells: drawn", rep, 2, 3, U'═', white_on_blue, 0, 0, 0, "\x1b[5;2H\x1b[97m══"},
       {"5 letters: drawn", rep, 11, 15, U'y', grey_on_blue, 0, 0, 0, "\x1b[5;11Hyyyyy"},
       {"6 letters", rep, 11, 16, U'y', grey_on_blue, 0, 0, 0, "\x1b[5;11Hy\x1b[5b"},
-      {"to the last column, then a change on the next row", rep, 41, 80, U'═', white_on_blue, 0, 0,
-       0, "\x1b[5;41H\x1b[97m═\x1b[39b"},
+      {"to the last column, then a change on the next row", rep, 41, 80, U'-', white_on_blue, 0, 0,
+       0, "\x1b[5;41H\x1b[97m-\x1b[39b"},
       {"over cells that were already so", rep, 11, 30, U'y', grey_on_blue, 15, 20, 0,
        "\x1b[5;11Hy\x1b[19b"},
       {"ending at the last change", rep, 11, 30, U'y', grey_on_blue, 21, 30, 0,
@@ -604,8 +603,8 @@ TEST(TerminalRendererTest, RunsOfOneCellAreRepeatedWhereTheTerminalHasRep) {
   }
 }
 
-// What a run of cells that differ only in colour, or a glyph a terminal
-// without UTF-8 gets as '?', repeats: never a cell that is not the same.
+// A run ends where the colour or the character changes: REP never
+// repeats over a cell that is not the same.
 TEST(TerminalRendererTest, RepeatNeverCrossesADifferentCell) {
   const TerminalLook rep = Erasing(true, true, true, false, true);
   ShownScreen screen = Filled(TextAttribute(7, 1));
@@ -614,11 +613,11 @@ TEST(TerminalRendererTest, RepeatNeverCrossesADifferentCell) {
   FakeTerminal terminal(rep);
   terminal.Feed(renderer.Render(screen, rep));
   for (int column = 1; column <= 80; ++column) {
-    screen.At(3, column) = ShownCell{U'─', TextAttribute(column <= 40 ? 15 : 14, 1)};
-    screen.At(4, column) = ShownCell{column % 10 == 0 ? U'┬' : U'─', TextAttribute(15, 1)};
+    screen.At(3, column) = ShownCell{U'-', TextAttribute(column <= 40 ? 15 : 14, 1)};
+    screen.At(4, column) = ShownCell{column % 10 == 0 ? U'+' : U'-', TextAttribute(15, 1)};
   }
   const std::string bytes = renderer.Render(screen, rep);
-  const std::string want_start = "\x1b[3H\x1b[97m─\x1b[39b\x1b[93m─\x1b[39b";
+  const std::string want_start = "\x1b[3H\x1b[97m-\x1b[39b\x1b[93m-\x1b[39b";
   EXPECT_EQ(bytes.substr(0, want_start.size()), want_start);
   terminal.Feed(bytes);
   ExpectShows(terminal, screen, "two colours, and a tee every ten");
@@ -638,7 +637,7 @@ TEST(TerminalRendererTest, AWholeScreenBlankedIsOneClear) {
   ShownScreen blank = Filled(grey_on_blue);
   blank.cursor_visible = false;
   ShownScreen one_window = blank;  // the next screen's first window
-  for (int column = 20; column <= 59; ++column) one_window.At(5, column).glyph = U'═';
+  for (int column = 20; column <= 59; ++column) one_window.At(5, column).glyph = U'=';
   struct Case {
     const char* name;
     TerminalLook look;
@@ -648,7 +647,7 @@ TEST(TerminalRendererTest, AWholeScreenBlankedIsOneClear) {
   const std::vector<Case> cases = {
       {"bce", Erasing(true, true, true, false), blank, "\x1b[0;37;44m\x1b[H\x1b[2J"},
       {"bce and rep, a window drawn at once", Erasing(true, true, true, false, true), one_window,
-       "\x1b[0;37;44m\x1b[H\x1b[2J\x1b[5;20H═\x1b[39b"},
+       "\x1b[0;37;44m\x1b[H\x1b[2J\x1b[5;20H=\x1b[39b"},
       {"without bce, erased row by row", Erasing(false, true, true, false), blank, ""},
   };
   for (const auto& c : cases) {
@@ -786,6 +785,8 @@ TEST(TerminalRendererTest, GraphicsShowThroughCellsOfCodeZeroOnBlack) {
   EXPECT_EQ(shown.At(1, 1).glyph, GraphicsCellGlyph(graphics, 1, 1, GraphicsGlyphStyle::kBraille));
   EXPECT_NE(shown.At(1, 1).glyph, U' ');
   EXPECT_EQ(shown.At(1, 1).attribute, TextAttribute(15, 0));
+  // A cell without dots is a blank, which may be erased and repeated.
+  EXPECT_EQ(shown.At(2, 1), (ShownCell{U' ', TextAttribute(15, 0)}));
   EXPECT_EQ(shown.At(1, 2), (ShownCell{U'A', TextAttribute(14, 1)}));
   EXPECT_EQ(shown.At(1, 3), (ShownCell{U' ', TextAttribute(7, 0)}));
 
