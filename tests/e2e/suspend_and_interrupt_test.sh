@@ -97,9 +97,10 @@ tmux_send C-z
 tmux_wait_contains "Stopped"
 tmux_send_text 'kill %1'
 tmux_send Enter
+# Ended: gone, or a zombie until the shell, waiting for a key, reaps it.
 deadline=$((SECONDS + TMUX_WAIT_SECONDS))
-while kill -0 "$program_pid" 2>/dev/null; do
-  ((SECONDS < deadline)) || fail "the program ($program_pid) is still there: $(ps -o stat= -p "$program_pid")"
+while state=$(ps -o stat= -p "$program_pid") && [[ "$state" != Z* ]]; do
+  ((SECONDS < deadline)) || fail "the program ($program_pid) is still there: $state"
   sleep 0.05
 done
 # The shell tells how its job ended at the next prompt.
