@@ -116,6 +116,7 @@ tmux_send_text 'bg'
 tmux_send Enter
 tmux_wait_contains "$(printf '%q' "$zelvo") &"
 # Typed at the shell, not taken by the program, which stops on reading.
+# shellcheck disable=SC2016  # expanded by the inner shell
 tmux_send_text 'echo "shell has $((40 + 2))"'
 tmux_send Enter
 tmux_wait_contains "shell has 42"
