@@ -14,8 +14,8 @@
 // its background alone; the first screen against a terminal cleared in its
 // most frequent blank), and the program's bytes against it. Best read with
 // --benchmark_counters_tabular=true. The terminals: xterm-256color (back-
-// colour erase, ECH, EL), screen-256color (EL only, no back-colour erase), and
-// xterm-256color without colour, as with NO_COLOR set. ncursesw's first step
+// colour erase, ECH, EL, REP), screen-256color (EL only: no back-colour
+// erase, no REP), and xterm-256color without colour, as with NO_COLOR set. ncursesw's first step
 // includes its own set-up (alternate screen, scroll region, modes: about 60
 // bytes), the program's leaves out its 18 (alternate screen, autowrap,
 // cursor shape): the renderer alone is counted.
