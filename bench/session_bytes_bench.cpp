@@ -8,10 +8,14 @@
 // opened and closed, the results, the system curve and back, the next pass.
 //
 // One row per step and one for the whole session, each with the bytes of
-// the program (zelvo), of ncursesw and their ratio; best read with
+// the program (zelvo), of ncursesw and their ratio, and the changed-cell
+// bound: one byte for each cell that looks different on the screen the
+// program waits on for a key from the one it waited on before (a blank by
+// its background alone; the first screen against a terminal cleared in its
+// most frequent blank), and the program's bytes against it. Best read with
 // --benchmark_counters_tabular=true. The terminals: xterm-256color (back-
-// colour erase, ECH, EL), screen-256color (EL only, no back-colour erase), and
-// xterm-256color without colour, as with NO_COLOR set. ncursesw's first step
+// colour erase, ECH, EL, REP), screen-256color (EL only: no back-colour
+// erase, no REP), and xterm-256color without colour, as with NO_COLOR set. ncursesw's first step
 // includes its own set-up (alternate screen, scroll region, modes: about 60
 // bytes), the program's leaves out its 18 (alternate screen, autowrap,
 // cursor shape): the renderer alone is counted.
@@ -27,6 +31,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -193,8 +198,39 @@ class NcurseswScreen {
   std::size_t written_ = 0;
 };
 
+// Whether two cells look alike: a blank shows its background only.
+bool LookAlike(const platform::ShownCell& one, const platform::ShownCell& other) {
+  constexpr std::uint8_t kBackground = 0x70;
+  if (one.glyph == U' ' && other.glyph == U' ') {
+    return (one.attribute & kBackground) == (other.attribute & kBackground);
+  }
+  return one == other;
+}
+
+std::size_t CellsThatLookDifferent(const platform::ShownScreen& before,
+                                   const platform::ShownScreen& now) {
+  std::size_t different = 0;
+  for (std::size_t i = 0; i < now.cells.size(); ++i) {
+    if (!LookAlike(before.cells[i], now.cells[i])) ++different;
+  }
+  return different;
+}
+
+// A terminal cleared in the blank most frequent on `screen`.
+platform::ShownScreen ClearedFor(const platform::ShownScreen& screen) {
+  std::array<int, 256> blanks{};
+  for (const platform::ShownCell& cell : screen.cells) {
+    if (cell.glyph == U' ') ++blanks[cell.attribute];
+  }
+  const auto most =
+      static_cast<std::uint8_t>(std::max_element(blanks.begin(), blanks.end()) - blanks.begin());
+  platform::ShownScreen cleared;
+  cleared.cells.fill(platform::ShownCell{U' ', most});
+  return cleared;
+}
+
 // Every Present goes to both; the bytes count for the step of the key
-// handed out last.
+// handed out last, and so does what changed on the screen by the next key.
 class MirroringBackend : public platform::Backend {
  public:
   MirroringBackend(platform::TerminalLook look, NcurseswScreen& screen)
@@ -205,8 +241,14 @@ class MirroringBackend : public platform::Backend {
     const platform::ShownScreen shown = platform::ComposeScreen(text, graphics, look_);
     zelvo_[step_] += renderer_.Render(shown, look_).size();
     ncursesw_[step_] += screen_.Draw(shown);
+    if (!waited_on_) waited_on_ = ClearedFor(shown);
+    shown_ = shown;
   }
   platform::Key WaitKey() override {
+    if (waited_on_) {
+      changed_cells_[step_] += CellsThatLookDifferent(*waited_on_, shown_);
+      waited_on_ = shown_;
+    }
     if (keys_.empty()) throw platform::InputClosed{};
     const ScriptKey next = keys_.front();
     keys_.pop_front();
@@ -223,6 +265,7 @@ class MirroringBackend : public platform::Backend {
 
   std::array<std::size_t, kStepCount> zelvo_{};
   std::array<std::size_t, kStepCount> ncursesw_{};
+  std::array<std::size_t, kStepCount> changed_cells_{};
 
  private:
   std::deque<ScriptKey> keys_;
@@ -230,6 +273,9 @@ class MirroringBackend : public platform::Backend {
   platform::TerminalRenderer renderer_;
   NcurseswScreen& screen_;
   Step step_ = kTitle;
+  platform::ShownScreen shown_;
+  // The screen at the last key; none before the first Present.
+  std::optional<platform::ShownScreen> waited_on_;
 };
 
 class NoPrinter : public platform::PrinterDestination {
@@ -240,7 +286,7 @@ class NoPrinter : public platform::PrinterDestination {
 };
 
 struct SessionBytes {
-  std::array<std::size_t, kStepCount> zelvo{}, ncursesw{};
+  std::array<std::size_t, kStepCount> zelvo{}, ncursesw{}, changed_cells{};
 };
 
 SessionBytes RunSession(const std::string& term, bool monochrome) {
@@ -260,7 +306,7 @@ SessionBytes RunSession(const std::string& term, bool monochrome) {
   if (program.state().record.GateValveCount != 2 || program.state().record.FlowRate != 250) {
     throw std::logic_error("the session did not type the typical case");
   }
-  return {backend.zelvo_, backend.ncursesw_};
+  return {backend.zelvo_, backend.ncursesw_, backend.changed_cells_};
 }
 
 // One row per step (and one for the whole session) of one terminal.
@@ -269,15 +315,18 @@ void BM_SessionBytes(benchmark::State& state, const std::string& term, bool mono
   try {
     SessionBytes bytes;
     for (auto _ : state) bytes = RunSession(term, monochrome);
-    double zelvo = 0, ncursesw = 0;
+    double zelvo = 0, ncursesw = 0, changed_cells = 0;
     for (std::size_t each = 0; each < kStepCount; ++each) {
       if (step != kStepCount && each != step) continue;
       zelvo += static_cast<double>(bytes.zelvo[each]);
       ncursesw += static_cast<double>(bytes.ncursesw[each]);
+      changed_cells += static_cast<double>(bytes.changed_cells[each]);
     }
     state.counters["zelvo"] = zelvo;
     state.counters["ncursesw"] = ncursesw;
     state.counters["ratio"] = zelvo / ncursesw;
+    state.counters["changed_cells"] = changed_cells;
+    state.counters["to_bound"] = zelvo / changed_cells;
   } catch (const std::exception& error) {
     state.SkipWithError(error.what());
   }

@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
   }
   platform::PrintingRecord printing;
   int status = 0;
+  bool terminal_lost = false;
   {
     platform::Console console(*terminal);
     platform::PrinterPort printer(pdf::ConfiguredPrinterDestination(), &printing);
@@ -40,7 +41,9 @@ int main(int argc, char* argv[]) {
     try {
       program.RunProgram();
     } catch (const platform::InputClosed&) {
-      // The terminal went away: nothing left to show anything on.
+      // The terminal went away (hung up, or reading it failed): not a quit.
+      terminal_lost = true;
+      status = 1;
     } catch (const platform::EndRequested& end) {
       status = 128 + end.signal_number;
     }
@@ -48,5 +51,6 @@ int main(int argc, char* argv[]) {
   // Once the terminal is back, where the shell keeps it in view.
   terminal.reset();
   WriteMessage(stderr, platform::PrintingSummary(printing));
+  if (terminal_lost) TellUser(stderr, "the terminal was lost (hung up or unreadable)");
   return status;
 }

@@ -4,7 +4,8 @@
 #   type 27, the program goes on and quits normally;
 # - through lp: an lp that is not there, or that exits 0 having read only
 #   part of the report, gives error windows (24, 57); an lp still running
-#   when an ending signal comes is ended and reaped before the program ends;
+#   when an ending signal comes is ended and reaped before the program ends,
+#   and so is one running when a crash signal comes;
 # - once the program has ended and the terminal is back, standard error
 #   lists the report files written and each printer fault's cause.
 # Arguments: path of zelvo, the tests build directory.
@@ -149,13 +150,14 @@ quit
 grep -qE "^zelvo: printer error 57: lp: exited with status 0 " "$work/err" ||
   fail "stderr: $(cat "$work/err")"
 
-# The report fits in the pipe: the program waits for lp to read it.
-for case in "TERM sleep" "HUP sleep" "INT sleep" "TERM stubborn"; do
-  read -r signal mode <<<"$case"
-  TMUX_CONTEXT="SIG$signal with lp running ($mode)"
+# Prints with lp in LP_MODE $1 (under the command given after it), and
+# returns once lp holds the report: its process id in lp_pid.
+print_with_lp() {
+  local mode=$1 deadline
+  shift
   rm -f "$work/lp.pid"
-  start env ZELVO_PRINTER=lp PATH="$work/bin:$PATH" LP_MODE="$mode" LP_PID_FILE="$work/lp.pid" \
-    "$zelvo"
+  start "$@" env ZELVO_PRINTER=lp PATH="$work/bin:$PATH" LP_MODE="$mode" \
+    LP_PID_FILE="$work/lp.pid" "$zelvo"
   print
   tmux_wait_contains "PRINTING..."
   deadline=$((SECONDS + TMUX_WAIT_SECONDS))
@@ -164,8 +166,29 @@ for case in "TERM sleep" "HUP sleep" "INT sleep" "TERM stubborn"; do
     sleep 0.05
   done
   lp_pid=$(cat "$work/lp.pid")
+}
+
+# The report fits in the pipe: the program waits for lp to read it.
+for case in "TERM sleep" "HUP sleep" "INT sleep" "TERM stubborn"; do
+  read -r signal mode <<<"$case"
+  TMUX_CONTEXT="SIG$signal with lp running ($mode)"
+  print_with_lp "$mode"
   end_by "$signal"
   # Ended and reaped by the program itself, not left to whoever adopts it.
+  ! kill -0 "$lp_pid" 2>/dev/null || fail "lp ($lp_pid) outlived the program"
+done
+
+# A crash cannot unwind: its handler ends lp before the program dies of the
+# signal (128 + N), or a sanitizer reports it and aborts (134) or exits (1).
+for case in "SEGV sleep" "BUS sleep" "FPE sleep" "ILL stubborn" "ABRT stubborn"; do
+  read -r signal mode <<<"$case"
+  TMUX_CONTEXT="SIG$signal with lp running ($mode)"
+  # shellcheck disable=SC2016  # expanded by the inner shell
+  print_with_lp "$mode" sh -c 'ulimit -c 0; exec "$@"' sh
+  kill -s "$signal" "$(pgrep -P "$(tmux_program_pid)" -x zelvo)" || fail "no program under the shell"
+  tmux_wait_contains " modes same"
+  status=$(tmux_capture | sed -n 's/^ended \([0-9]*\) .*/\1/p')
+  [[ "|$((128 + $(kill -l "$signal")))|134|1|" == *"|$status|"* ]] || fail "exit status $status"
   ! kill -0 "$lp_pid" 2>/dev/null || fail "lp ($lp_pid) outlived the program"
 done
 

@@ -4,6 +4,10 @@
 # - Ctrl-Z under an interactive shell stops it with the terminal given back,
 #   and fg brings it back with the whole screen redrawn and the keyboard
 #   taken again;
+# - kill %1 while it is stopped ends it (143), not stopping it again;
+# - bg lets it run without taking the terminal; reading the keyboard from
+#   the background stops it (SIGTTIN), and fg brings it back;
+# - SIGTTOU stops it with the terminal given back, as Ctrl-Z does;
 # - Ctrl-Z where nobody could continue it (no job control) leaves it running.
 # Arguments: path of zelvo, the tests build directory.
 set -euo pipefail
@@ -50,6 +54,91 @@ tmux_send_text c
 tmux_wait_text 7 20 "ACMEBC"
 
 TMUX_CONTEXT="quit after fg"
+tmux_send F10
+tmux_wait_contains "Enter 'X' to EXIT program, or "
+tmux_send X Enter
+tmux_wait_contains '$ '
+tmux_send_text 'echo "ended $?"'
+tmux_send Enter
+tmux_wait_contains "ended 0"
+
+# --- kill %1, bg and SIGTTOU under an interactive shell ---------------------
+given_back() {
+  [[ $(tmux_pane_format '#{alternate_on} #{wrap_flag} #{cursor_flag}') == "0 1 1" ]] ||
+    fail "terminal not given back: $(tmux_pane_format '#{alternate_on} #{wrap_flag} #{cursor_flag}')"
+}
+
+# Polls until the program is stopped (bash says "Stopped" whatever the
+# signal).
+wait_stopped() {
+  local deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+  until [[ $(ps -o stat= -p "$program_pid") == T* ]]; do
+    ((SECONDS < deadline)) || fail "the program is not stopped: $(ps -o stat= -p "$program_pid")"
+    sleep 0.05
+  done
+}
+
+# Starts the program from a fresh interactive shell, on the project screen
+# with ACME typed; its process id in program_pid.
+start_under_shell() {
+  tmux_start env TERM=xterm-256color LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile -i
+  tmux_wait_text 1 1 '$ '
+  tmux_send_text "$(printf '%q' "$zelvo")"
+  tmux_send Enter
+  to_project_screen
+  tmux_send_text acme
+  tmux_wait_text 7 20 "ACME"
+  program_pid=$(pgrep -P "$(tmux_program_pid)" -x zelvo) || fail "no program under the shell"
+}
+
+TMUX_CONTEXT="kill %1 while stopped"
+start_under_shell
+tmux_send C-z
+tmux_wait_contains "Stopped"
+tmux_send_text 'kill %1'
+tmux_send Enter
+# Ended: gone, or a zombie until the shell, waiting for a key, reaps it.
+deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+while state=$(ps -o stat= -p "$program_pid") && [[ "$state" != Z* ]]; do
+  ((SECONDS < deadline)) || fail "the program ($program_pid) is still there: $state"
+  sleep 0.05
+done
+# The shell tells how its job ended at the next prompt.
+tmux_send Enter
+tmux_wait_contains "Exit 143"
+given_back
+
+TMUX_CONTEXT="bg"
+start_under_shell
+tmux_send C-z
+tmux_wait_contains "Stopped"
+tmux_send_text 'bg'
+tmux_send Enter
+tmux_wait_contains "$(printf '%q' "$zelvo") &"
+# Typed at the shell, not taken by the program, which stops on reading.
+# shellcheck disable=SC2016  # expanded by the inner shell
+tmux_send_text 'echo "shell has $((40 + 2))"'
+tmux_send Enter
+tmux_wait_contains "shell has 42"
+given_back
+wait_stopped
+given_back
+tmux_send_text fg
+tmux_send Enter
+tmux_wait_text 7 20 "ACME"
+tmux_send_text b
+tmux_wait_text 7 20 "ACMEB"
+
+TMUX_CONTEXT="SIGTTOU"
+kill -s TTOU "$program_pid"
+wait_stopped
+given_back
+tmux_send_text fg
+tmux_send Enter
+tmux_wait_text 7 20 "ACMEB"
+tmux_assert_text_at 5 16 " Project Information "
+tmux_send_text c
+tmux_wait_text 7 20 "ACMEBC"
 tmux_send F10
 tmux_wait_contains "Enter 'X' to EXIT program, or "
 tmux_send X Enter

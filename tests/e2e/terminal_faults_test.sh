@@ -5,7 +5,8 @@
 #   terminal given back: main screen, autowrap on, cursor shown, the modes
 #   exactly as before; SIGPIPE and SIGXFSZ change nothing;
 # - the terminal closed under it ends it, by SIGHUP or, with SIGHUP ignored
-#   as under nohup, through end of input; it is not left running;
+#   as under nohup, through end of input: not left running, and not as a
+#   quit (status 1 and a line saying so on stderr);
 # - standard input or output not a terminal: one line on stderr, status 1,
 #   nothing written to the output and the terminal left alone.
 # Arguments: path of zelvo, the tests build directory.
@@ -80,11 +81,11 @@ TMUX_CONTEXT=""
 # The shell ignores SIGHUP to outlive the terminal and keep the status; the
 # program gets SIGHUP back at its default unless the case says it ignores it.
 # With SIGHUP at its default the program may see end of input before the
-# signal comes: either way ends it.
+# signal comes: either way ends it. Its stderr goes to a file, to be read.
 # shellcheck disable=SC2016  # expanded by the inner shell
-outliving='trap "" HUP; ( [ "$2" = ignored ] || trap - HUP; exec "$0" )
+outliving='trap "" HUP; ( [ "$2" = ignored ] || trap - HUP; exec "$0" 2>"$1.err" )
 echo $? >"$1.part"; mv "$1.part" "$1"'
-for case in "default kill-pane 129|0" "ignored kill-pane 0" "ignored kill-server 0"; do
+for case in "default kill-pane 129|1" "ignored kill-pane 1" "ignored kill-server 1"; do
   read -r hup close want <<<"$case"
   TMUX_CONTEXT="SIGHUP $hup, $close"
   status_file="$work/closed.$hup.$close"
@@ -111,6 +112,10 @@ for case in "default kill-pane 129|0" "ignored kill-pane 0" "ignored kill-server
   done
   got=$(cat "$status_file")
   [[ "|$want|" == *"|$got|"* ]] || fail "exit status $got, want $want"
+  if [[ "$got" == 1 ]]; then
+    grep -qxF "zelvo: the terminal was lost (hung up or unreadable)" "$status_file.err" ||
+      fail "stderr: $(cat "$status_file.err")"
+  fi
 done
 TMUX_CONTEXT=""
 

@@ -5,8 +5,9 @@
 #   status 1, nothing sent to it; a type this machine has no entry for runs;
 # - the start-up wait window reaches the terminal, short as its time is;
 # - where terminfo gives back-colour erase, ECH and EL, blank runs go out
-#   erased, and every screen looks exactly as on a terminal without them,
-#   where every blank is drawn; so too without colour;
+#   erased, and where it gives REP, runs of one cell go out repeated; every
+#   screen looks exactly as on a terminal without them, where every cell is
+#   drawn; so too without colour;
 # - with NO_COLOR set no colour code is sent, and the field being edited,
 #   the soft-key labels, the Defaults and help windows and the titles stay
 #   apart by reverse video, bold and blinking.
@@ -21,11 +22,13 @@ zelvo=$1
 work="$TMUX_FILES/output"
 mkdir "$work"
 
-# Two terminal types of our own: xterm without its erase operations, and
-# xterm without cursor addressing.
+# Terminal types of our own: xterm without its erase and repeat
+# operations, without repeat alone, and without cursor addressing.
 cat >"$work/types.src" <<'EOF'
-zelvo-plain|xterm-256color without erasing,
-	bce@, ech@, el@, use=xterm-256color,
+zelvo-plain|xterm-256color without erasing or repeating,
+	bce@, ech@, el@, rep@, use=xterm-256color,
+zelvo-no-rep|xterm-256color without repeating,
+	rep@, use=xterm-256color,
 zelvo-no-cup|xterm-256color without cursor addressing,
 	cup@, use=xterm-256color,
 EOF
@@ -75,7 +78,7 @@ tmux_send F10
 tmux_wait_text 5 16 " Project Information "
 TMUX_CONTEXT=""
 
-# --- The same screens, erased or drawn ----------------------------------------
+# --- The same screens, erased, repeated or drawn ------------------------------
 # Runs a session on the terminal type $1 with NO_COLOR=$2, keeping what the
 # terminal shows at each stop in $3 and the bytes sent in $3.bytes.
 session() {
@@ -131,20 +134,32 @@ erases() {
   grep -qaE $'\e\\[[0-9]*[XK]' "$1"
 }
 
+# Whether the bytes in $1 hold REP.
+repeats() {
+  grep -qaE $'\e\\[[0-9]+b' "$1"
+}
+
 for no_color in "" 1; do
   TMUX_CONTEXT="NO_COLOR='$no_color'"
   session xterm-256color "$no_color" "$work/erased"
+  session zelvo-no-rep "$no_color" "$work/unrepeated"
   session zelvo-plain "$no_color" "$work/drawn"
   erases "$work/erased.bytes" || fail "xterm-256color: no blank run was erased"
+  repeats "$work/erased.bytes" || fail "xterm-256color: no run was repeated"
+  erases "$work/unrepeated.bytes" || fail "zelvo-no-rep: no blank run was erased"
+  ! repeats "$work/unrepeated.bytes" || fail "zelvo-no-rep has no REP, but it was sent"
   ! erases "$work/drawn.bytes" || fail "zelvo-plain has neither ECH nor EL, but they were sent"
+  ! repeats "$work/drawn.bytes" || fail "zelvo-plain has no REP, but it was sent"
   diff "$work/drawn" "$work/erased" >&2 ||
-    fail "erased screens differ from drawn ones (diff: < drawn, > erased)"
+    fail "erased and repeated screens differ from drawn ones (diff: < drawn, > erased)"
+  diff "$work/unrepeated" "$work/erased" >&2 ||
+    fail "repeated screens differ from those without REP (diff: < without, > repeated)"
 done
 TMUX_CONTEXT=""
 
 # --- The wait window -------------------------------------------------------
 # Up only while the tables load: looked for in the bytes, not on the pane.
-for bytes in "$work/erased.bytes" "$work/drawn.bytes"; do
+for bytes in "$work/erased.bytes" "$work/unrepeated.bytes" "$work/drawn.bytes"; do
   wait_bytes "$bytes" "PLEASE WAIT, INITIALIZING DATABASE"
 done
 

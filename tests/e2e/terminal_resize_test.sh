@@ -2,8 +2,8 @@
 # The terminal made smaller than 80x25 under the program: one column short,
 # one row short and much smaller each show the notice with the size and
 # nothing of the screen; back at 80x25 the screen is exactly as it was,
-# colours and cursor included. Keys typed while the notice shows still
-# reach the field being edited.
+# colours and cursor included. Keys typed while the notice shows do
+# nothing, soft keys included.
 # Arguments: path of zelvo, the tests build directory.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -52,15 +52,32 @@ done
 tmux_resize 80 25
 wait_screen "$before"
 
-# Typed while too small: drawn once the screen is back.
+# The bytes the program has read from the terminal so far.
+bytes_read() {
+  sed -n 's/^rchar: //p' "/proc/$program_pid/io"
+}
+
+# Typed while too small, the quit key among them: nothing happens, once the
+# program has read them.
+program_pid=$(tmux_program_pid)
 tmux_resize 60 20
 tmux_wait_contains "this one is 60 x 20."
+TMUX_CONTEXT="typed at the notice"
+read_before=$(bytes_read)
 tmux_send_text " co"
+tmux_send F10
+deadline=$((SECONDS + TMUX_WAIT_SECONDS))
+# " co" and F10 (ESC [ 2 1 ~).
+until (($(bytes_read) >= read_before + 8)); do
+  ((SECONDS < deadline)) || fail "the program did not read the keys"
+  sleep 0.05
+done
 tmux_resize 80 25
-tmux_wait_text 7 20 "ACME CO"
-[[ $(tmux_cursor) == "7 27" ]] || fail "cursor at $(tmux_cursor), want 7 27"
+wait_screen "$before"
+tmux_send_text d
+tmux_wait_text 7 20 "ACMED"
 tmux_assert_text_at 5 16 " Project Information "
-tmux_assert_text_at 7 53 "This information is not"
+TMUX_CONTEXT=""
 
 tmux_send Escape
 tmux_wait_text 5 3 " Piping System Information "

@@ -105,15 +105,20 @@ tmux_view_start() {
 }
 
 # The screen as the view shows it, as screen_cells.pl writes it, and the
-# cursor: what a person sees. Polls until the view has caught up with the
-# program's pane and holds still.
+# cursor where it shows: what a person sees. Polls until the view has caught
+# up with the program's pane and holds still.
 tmux_seen_screen() {
-  local view=(tmux -L "$TMUX_VIEW_SOCKET" -f /dev/null) width before="" now text deadline
+  local view=(tmux -L "$TMUX_VIEW_SOCKET" -f /dev/null) width before="" now text deadline cursor
   width=$(tmux_pane_format '#{pane_width}')
   deadline=$((SECONDS + TMUX_WAIT_SECONDS))
   while :; do
     now=$("${view[@]}" capture-pane -p -e -N -t view | perl "$TMUX_LIB_DIR/screen_cells.pl" seen "$width")
-    now+=$'\n'"cursor $("${view[@]}" display-message -p -t view '#{cursor_y} #{cursor_x} #{cursor_flag}')"
+    cursor=$("${view[@]}" display-message -p -t view '#{cursor_flag} #{cursor_y} #{cursor_x}')
+    if [[ "$cursor" == "1 "* ]]; then
+      now+=$'\n'"cursor ${cursor#1 }"
+    else
+      now+=$'\n'"cursor hidden"
+    fi
     text=$("${view[@]}" capture-pane -p -N -t view | sed 's/ *$//')
     if [[ "$now" == "$before" && "$text" == "$(tmux_capture | sed 's/ *$//')" ]]; then
       printf '%s\n' "$now"

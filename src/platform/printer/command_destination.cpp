@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "errors/program_error.h"
+#include "platform/process/child_to_end.h"
 #include "platform/process/end_request.h"
 
 extern char** environ;
@@ -93,6 +94,8 @@ void CommandDestination::Start() {
   }
   if (failure != 0) RaisePrinterFault(OpenFaultType(failure), command_[0], failure);
   pid_ = pid;
+  // A crash cannot unwind to TerminateCommand: its handler ends the command.
+  NoteChildToEnd(pid);
   ended_ = false;
   exit_status_ = 0;
   int flags = ::fcntl(write_end.get(), F_GETFL);
@@ -107,6 +110,7 @@ bool CommandDestination::CommandEnded() noexcept {
   if (result == pid_ || (result < 0 && errno == ECHILD)) {
     ended_ = true;
     exit_status_ = result == pid_ ? status : 0;
+    ForgetChildToEnd(pid_);
   }
   return ended_;
 }
@@ -146,6 +150,7 @@ void CommandDestination::TerminateCommand() noexcept {
       ::kill(pid_, SIGKILL);
       while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
       }
+      ForgetChildToEnd(pid_);
     }
   }
   input_.Reset();

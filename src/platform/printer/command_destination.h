@@ -4,7 +4,7 @@
 // shell, its output goes nowhere, and every wait on it is bounded. A job
 // counts as printed only when the command has taken every byte and ended
 // with success; a job cut short is ended with the command, so that a
-// spooler never prints half a report.
+// spooler never prints half a report: by a crash too (see child_to_end.h).
 
 #include <sys/types.h>
 

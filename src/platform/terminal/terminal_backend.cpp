@@ -17,6 +17,7 @@
 #include <string>
 
 #include "errors/program_error.h"
+#include "platform/process/child_to_end.h"
 #include "platform/process/end_request.h"
 #include "platform/terminal/terminfo_capabilities.h"
 #include "platform/terminal/terminfo_keys.h"
@@ -68,7 +69,9 @@ constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // A write past the file size limit or to a reader that has gone fails with
 // an error the writer reports (the printer's error window) instead.
 constexpr std::array kIgnoredSignals = {SIGXFSZ, SIGPIPE};
-constexpr std::array kOtherSignals = {SIGWINCH, SIGTSTP, SIGCONT};
+// A resize, the continue, and the stops: the suspend key, and reading or
+// setting the terminal from the background.
+constexpr std::array kOtherSignals = {SIGWINCH, SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU};
 std::array<struct sigaction, NSIG> previous_actions{};
 
 // How long the program may take to unwind after an ending signal before the
@@ -125,6 +128,7 @@ void OnEndingSignal(int signal_number) {
     alarm(kEndingGraceSeconds);
     Wake();
   } else if (signal_number == SIGALRM) {
+    EndChildAtOnce();
     RestoreTerminal(TCSANOW);
     _exit(128 + EndRequestSignal());
   }
@@ -133,6 +137,9 @@ void OnEndingSignal(int signal_number) {
 
 void OnCrashSignal(int signal_number) {
   const int saved_errno = errno;
+  // Before the printer's pipe closes with the program: a spooler that saw
+  // the end of its input would print the half report it holds.
+  EndChildAtOnce();
   RestoreTerminal(TCSANOW);
   // Whatever handled it before (the default, a sanitizer) takes it from here;
   // raise fails only for a signal that does not exist.
@@ -141,33 +148,67 @@ void OnCrashSignal(int signal_number) {
   errno = saved_errno;
 }
 
+// Whether the program is to end: asked already, or by an ending signal this
+// handler holds back.
+bool EndPending() {
+  if (EndRequestSignal() != 0) return true;
+  sigset_t pending;
+  sigpending(&pending);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (sigismember(&state.ending, signal_number) == 1 &&
+        sigismember(&pending, signal_number) == 1) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// On going on after a stop. In the background (bg, or kill %1, which
+// continues the job to let it end) setting the terminal would stop the
+// program again, and one that is to end has no use for it: the terminal
+// stays as the shell has it, and the wake lets the program act on the end at
+// once. The shell may have changed the terminal while the program was
+// stopped: it is set again.
+void TakeTerminalIfOurs() {
+  if (EndPending() || tcgetpgrp(kInputFd) != getpgrp()) return;
+  TakeTerminal();
+  state.continued = 1;
+}
+
+void OnOtherSignal(int signal_number);
+
+// The terminal given back, then stopped by the default action, as the shell
+// expects; in an orphaned process group, where nobody could continue it, the
+// kernel lets the program run on instead.
+void Stop(int signal_number) {
+  RestoreTerminal(TCSANOW);
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigaction(signal_number, &action, nullptr);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, signal_number);
+  (void)raise(signal_number);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  action.sa_handler = OnOtherSignal;
+  action.sa_mask = state.handler_mask;
+  sigaction(signal_number, &action, nullptr);
+  // What continued a real stop was SIGCONT, held back until this handler
+  // returns: its handler takes the terminal.
+  sigset_t pending;
+  sigpending(&pending);
+  if (sigismember(&pending, SIGCONT) != 1) TakeTerminalIfOurs();
+}
+
 void OnOtherSignal(int signal_number) {
   const int saved_errno = errno;
   if (signal_number == SIGWINCH) {
     state.resized = 1;
-  } else if (signal_number == SIGTSTP) {
-    RestoreTerminal(TCSANOW);
-    // Stopped by the default action, as the shell expects; in an orphaned
-    // process group, where nobody could continue it, the kernel lets the
-    // program run on instead.
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigaction(SIGTSTP, &action, nullptr);
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTSTP);
-    (void)raise(SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-    sigprocmask(SIG_BLOCK, &stop, nullptr);
-    action.sa_handler = OnOtherSignal;
-    action.sa_mask = state.handler_mask;
-    sigaction(SIGTSTP, &action, nullptr);
-    TakeTerminal();
-    state.continued = 1;
   } else if (signal_number == SIGCONT) {
-    // The shell may have changed the terminal while we were stopped.
-    TakeTerminal();
-    state.continued = 1;
+    TakeTerminalIfOurs();
+  } else {
+    Stop(signal_number);
   }
   Wake();
   errno = saved_errno;
@@ -351,6 +392,8 @@ void TerminalBackend::FitToSize() {
   const bool known = ioctl(kOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
   too_small_ = known && (size.ws_col < kScreenColumns || size.ws_row < kScreenRows);
   renderer_.Invalidate();
+  // Given back while stopped or in the background: drawn when taken again.
+  if (state.restored) return;
   if (too_small_) {
     Write(TooSmallNotice(size.ws_col, size.ws_row));
   } else if (presented_) {
@@ -371,7 +414,14 @@ void TerminalBackend::Present(const TextScreen& text, const GraphicsScreen* grap
   HandleSignals();
   shown_ = ComposeScreen(text, graphics, look_);
   presented_ = true;
-  if (!too_small_) Write(renderer_.Render(shown_, look_));
+  if (!too_small_ && !state.restored) Write(renderer_.Render(shown_, look_));
+}
+
+std::optional<Key> TerminalBackend::NextKey() {
+  std::optional<Key> key = decoder_.Next();
+  // Typed at the notice, not at the screen the program waits on.
+  while (key && too_small_) key = decoder_.Next();
+  return key;
 }
 
 Key TerminalBackend::WaitKey() {
@@ -381,7 +431,7 @@ Key TerminalBackend::WaitKey() {
     EndIfRequested();
     if (input_closed_) throw InputClosed{};
     HandleSignals();
-    if (auto key = decoder_.Next()) return *key;
+    if (auto key = NextKey()) return *key;
     int timeout_ms = -1;
     if (auto wait = decoder_.TimeUntilDeadline()) timeout_ms = static_cast<int>(wait->count());
 
@@ -415,7 +465,8 @@ void TerminalBackend::Beep() {
   // A paste of refused characters rings once, not once for each.
   if (rang_in_burst_) return;
   rang_in_burst_ = true;
-  Write("\a");
+  // Nothing is sent while the terminal is given back to the shell.
+  if (!state.restored) Write("\a");
 }
 
 void TerminalBackend::Pause(int pause_ms) {

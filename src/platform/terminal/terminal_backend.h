@@ -2,15 +2,19 @@
 // The real program's screen and keyboard: the terminal on standard input
 // and output, in raw mode, drawn with ANSI sequences. While one is alive the
 // terminal shows the alternate screen with autowrap off; it is put back as it
-// was on every way out: destruction, an exception nobody catches, a crash,
-// and every signal whose default would end the program (SIGTERM, SIGHUP,
-// SIGUSR1, SIGXCPU ...): WaitKey and Pause then throw EndRequested, and main
-// ends with status 128 + the signal's number. SIGPIPE and SIGXFSZ are
-// ignored, so the write fails instead. Ctrl-C and Ctrl-\ are plain keys;
-// Ctrl-Z (SIGTSTP) suspends with the terminal restored and SIGCONT takes it
-// over again and redraws. A resize redraws; a terminal smaller than 80x25
-// shows a notice until it is large enough again.
+// was on every way out: destruction, an exception nobody catches, a crash
+// (which ends the printer's command first), and every signal whose default
+// would end the program (SIGTERM, SIGHUP, SIGUSR1, SIGXCPU ...): WaitKey and
+// Pause then throw EndRequested, and main ends with status 128 + the
+// signal's number. SIGPIPE and SIGXFSZ are ignored, so the write fails
+// instead. Ctrl-C and Ctrl-\ are plain keys. Ctrl-Z (SIGTSTP), and SIGTTIN
+// and SIGTTOU, stop the program with the terminal restored; SIGCONT takes it
+// over again and redraws, but in the background or when the program is to
+// end (kill %1), where nothing is drawn. A resize redraws; a terminal
+// smaller than 80x25 shows a notice until it is large enough again, and
+// keys typed meanwhile are dropped.
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/console/backend.h"
@@ -52,6 +56,8 @@ class TerminalBackend : public Backend {
 
  private:
   void Write(std::string_view bytes);
+  // The next key decoded, but none while the too-small notice shows.
+  std::optional<Key> NextKey();
   // Acts on a resize or a continue that a signal reported.
   void HandleSignals();
   void FitToSize();

@@ -16,6 +16,7 @@ constexpr std::array<int, 8> kCgaToAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Shown for the graphics screen: white dots on black.
 constexpr std::uint8_t kGraphicsAttribute = TextAttribute(15, 0);
+constexpr char32_t kBrailleBlank = U'\u2800';
 
 constexpr std::string_view kClear = "\x1b[0m\x1b[H\x1b[2J";
 constexpr std::string_view kClearInPen = "\x1b[H\x1b[2J";
@@ -100,6 +101,18 @@ void AppendSgr(std::string& out, const std::vector<int>& codes) {
   out += 'm';
 }
 
+// terminfo's rep sends the character it repeats with %c, as one byte:
+// terminals repeat printable ASCII, and some (tmux) nothing after a UTF-8
+// character.
+bool Repeatable(char32_t glyph) {
+  return glyph >= 0x20 && glyph < 0x7F;
+}
+
+// REP: the character sent last, `count` times more.
+std::string Repeat(int count) {
+  return "\x1b[" + std::to_string(count) + "b";
+}
+
 std::string EraseCharacters(int count) {
   return count == 1 ? std::string("\x1b[X") : "\x1b[" + std::to_string(count) + "X";
 }
@@ -110,6 +123,17 @@ std::string EraseCharacters(int count) {
 bool ErasesAs(std::uint8_t attribute, const TerminalLook& look) {
   return look.monochrome ? !MonochromeLookOf(attribute).reverse
                          : look.capabilities.back_colour_erase;
+}
+
+// Where clearing the terminal leaves every cell a known blank: see Clear.
+bool ClearLeavesCellsKnown(const TerminalLook& look) {
+  return look.monochrome || look.capabilities.back_colour_erase;
+}
+
+int ChangedCells(const ShownScreen& before, const ShownScreen& now) {
+  int changed = 0;
+  for (size_t i = 0; i < now.cells.size(); ++i) changed += before.cells[i] != now.cells[i] ? 1 : 0;
+  return changed;
 }
 
 std::string Lower(std::string_view text) {
@@ -242,6 +266,9 @@ ShownScreen ComposeScreen(const TextScreen& text, const GraphicsScreen* graphics
       ShownCell& out = shown.At(row, column);
       if (graphics != nullptr && cell.code == 0 && cell.attribute == 0) {
         out.glyph = GraphicsCellGlyph(*graphics, row, column, look.graphics);
+        // Braille without dots is a blank: one byte, and blanks erase and
+        // repeat.
+        if (out.glyph == kBrailleBlank) out.glyph = U' ';
         out.attribute = kGraphicsAttribute;
       } else {
         out.glyph = look.utf8 ? Cp437ToUnicode(cell.code)
@@ -258,6 +285,21 @@ ShownScreen ComposeScreen(const TextScreen& text, const GraphicsScreen* graphics
 }
 
 std::string TerminalRenderer::Render(const ShownScreen& screen, const TerminalLook& look) {
+  if (!valid_ || !ClearLeavesCellsKnown(look) || ChangedCells(last_, screen) < kScreenColumns) {
+    return Draw(screen, look);
+  }
+  // Much has changed (a screen closed, another opened): the new screen on a
+  // cleared terminal may be shorter.
+  TerminalRenderer cleared = *this;
+  cleared.valid_ = false;
+  std::string changes = Draw(screen, look);
+  std::string redrawn = cleared.Draw(screen, look);
+  if (redrawn.size() >= changes.size()) return changes;
+  *this = cleared;
+  return redrawn;
+}
+
+std::string TerminalRenderer::Draw(const ShownScreen& screen, const TerminalLook& look) {
   std::string out;
   // Unknown cells are all drawn.
   const bool known = valid_ || Clear(out, screen, look);
@@ -272,6 +314,7 @@ std::string TerminalRenderer::Render(const ShownScreen& screen, const TerminalLo
       MoveTo(out, row, column, screen, look);
       SetAttribute(out, cell.attribute, look);
       PutCell(out, cell, look);
+      column = RepeatRun(out, row, column, screen, look, known);
     }
   }
   if (screen.cursor_visible) MoveTo(out, screen.cursor_row, screen.cursor_column, screen, look);
@@ -329,10 +372,11 @@ int TerminalRenderer::EraseRun(std::string& out, int row, int column, const Show
   for (int at = end + 1; at <= kScreenColumns && next_change == 0; ++at) {
     if (changed(at)) next_change = at;
   }
-  // Spaces leave the cursor after the run, an erase at its start: each then
-  // steps on to the next change in the row.
+  // Spaces (or a blank and its repeat) leave the cursor after the run, an
+  // erase at its start: each then steps on to the next change in the row.
   const int count = last_changed - column + 1;
   size_t spaces = static_cast<size_t>(count);
+  if (can.repeat_character && count > 1) spaces = std::min(spaces, 1 + Repeat(count - 1).size());
   if (next_change > last_changed + 1)
     spaces += CursorAlongRow(next_change - last_changed - 1).size();
   const std::string erase_characters = EraseCharacters(count);
@@ -351,6 +395,29 @@ int TerminalRenderer::EraseRun(std::string& out, int row, int column, const Show
     return kScreenColumns;
   }
   out += erase_characters;
+  return last_changed;
+}
+
+int TerminalRenderer::RepeatRun(std::string& out, int row, int column, const ShownScreen& screen,
+                                const TerminalLook& look, bool known) {
+  const ShownCell& cell = screen.At(row, column);
+  if (!look.capabilities.repeat_character || !Repeatable(cell.glyph)) return column;
+  int last_changed = column;
+  size_t drawn_length = 0;  // of the changed cells alone: the least drawing them takes
+  for (int at = column + 1; at <= kScreenColumns && screen.At(row, at) == cell; ++at) {
+    if (!known || cell != last_.At(row, at)) {
+      last_changed = at;
+      drawn_length += EncodedLength(cell.glyph, look);
+    }
+  }
+  const int count = last_changed - column;
+  if (count == 0) return column;
+  const std::string repeat = Repeat(count);
+  if (repeat.size() >= drawn_length) return column;
+  // REP repeats the character sent just before it: nothing may come between.
+  out += repeat;
+  // As after a cell on the last column: see PutCell.
+  column_ = last_changed >= kScreenColumns ? 0 : last_changed + 1;
   return last_changed;
 }
 

@@ -42,7 +42,8 @@ struct TerminalLook {
   // NO_COLOR: no colour is sent; attributes are drawn in the monochrome
   // looks below.
   bool monochrome = false;
-  // From terminfo: the erase operations that runs of blanks may use.
+  // From terminfo: the erase operations that runs of blanks may use, and
+  // whether runs of one cell may be repeated.
   TerminfoCapabilities capabilities;
 };
 
@@ -74,7 +75,8 @@ char AsciiLookAlike(std::uint8_t code);
 
 // The text screen, with the graphics screen behind it when one shows: a text
 // cell of code 0 on attribute 0 lets the graphics cell through, in white on
-// black. In monochrome every attribute becomes its MonochromeAttribute.
+// black (a braille cell without dots as a blank). In monochrome every
+// attribute becomes its MonochromeAttribute.
 ShownScreen ComposeScreen(const TextScreen& text, const GraphicsScreen* graphics,
                           const TerminalLook& look);
 
@@ -83,10 +85,13 @@ class TerminalRenderer {
   // The bytes that make the terminal show `screen`: only the cells that
   // changed since the last call, the cursor moved within a row where that is
   // shorter, colours set only where they change, runs of blanks erased where
-  // the terminal erases in the run's colours and that is shorter. Never a
-  // control byte inside a cell. The first call, and the first after
-  // Invalidate, clears the terminal (in the colours of most blanks, where it
-  // erases in colour) and draws every cell the clearing did not.
+  // the terminal erases in the run's colours and that is shorter, runs of
+  // one ASCII cell sent as the cell and a repeat (REP) where the terminal
+  // has it and that is shorter. Never a control byte inside a cell. The first call,
+  // and the first after Invalidate, clears the terminal (in the colours of
+  // most blanks, where it erases in colour) and draws every cell the
+  // clearing did not; a later call does the same where that is shorter than
+  // the changes and the clearing leaves the cells known.
   std::string Render(const ShownScreen& screen, const TerminalLook& look);
 
   // The terminal's content is unknown (a resize, another program drew on it).
@@ -96,6 +101,8 @@ class TerminalRenderer {
   }
 
  private:
+  // Render without the choice of clearing first.
+  std::string Draw(const ShownScreen& screen, const TerminalLook& look);
   // Returns whether the cells are known afterwards (blank, in last_).
   bool Clear(std::string& out, const ShownScreen& screen, const TerminalLook& look);
   // Erases the run of blanks that starts with the changed cell at (row,
@@ -103,6 +110,11 @@ class TerminalRenderer {
   // dealt with, or 0 when it drew nothing.
   int EraseRun(std::string& out, int row, int column, const ShownScreen& screen,
                const TerminalLook& look, bool known);
+  // Just after the cell at (row, column) went out: repeats it over the
+  // cells after it that are the same, up to the last that changed, when
+  // that is shorter than drawing them; returns the last column dealt with.
+  int RepeatRun(std::string& out, int row, int column, const ShownScreen& screen,
+                const TerminalLook& look, bool known);
   void MoveTo(std::string& out, int row, int column, const ShownScreen& screen,
               const TerminalLook& look);
   void SetAttribute(std::string& out, std::uint8_t attribute, const TerminalLook& look);

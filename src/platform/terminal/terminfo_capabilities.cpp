@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <string_view>
+
 // term.h defines macros for every capability name (columns, lines, ...), so
 // it comes last and nothing below uses such a name.
 #include <term.h>
@@ -13,6 +15,14 @@ bool HasString(const char* name) {
   const char* value = tigetstr(name);
   // nullptr: absent; (char*)-1: not a string capability.
   return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
+}
+
+// Whether the entry's rep, given 'x' five times, is what the renderer would
+// send: "x" and then CSI 4 b (ECMA-48 REP). Another form is not used.
+bool RepeatsAsTheRendererDoes() {
+  if (!HasString("rep")) return false;
+  const char* formatted = tiparm(tigetstr("rep"), 'x', 5);
+  return formatted != nullptr && std::string_view(formatted) == "x\x1b[4b";
 }
 
 }  // namespace
@@ -29,6 +39,7 @@ TerminfoCapabilities ReadTerminfoCapabilities(const std::string& term) {
   capabilities.back_colour_erase = tigetflag("bce") > 0;
   capabilities.erase_characters = HasString("ech");
   capabilities.erase_to_line_end = HasString("el");
+  capabilities.repeat_character = RepeatsAsTheRendererDoes();
   del_curterm(cur_term);
   return capabilities;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the terminal's terminfo entry says about drawing: whether the program
-// can run on it at all, and which erase operations it may use.
+// can run on it at all, and which erase and repeat operations it may use.
 
 #include <optional>
 #include <string>
@@ -15,6 +15,8 @@ struct TerminfoCapabilities {
   bool back_colour_erase = false;  // bce: erased cells take the background set
   bool erase_characters = false;   // ech
   bool erase_to_line_end = false;  // el
+  // rep, in the form the renderer sends: the character, then CSI n-1 b.
+  bool repeat_character = false;
 };
 
 // The entry of the terminal type `term`; nothing known when there is none.

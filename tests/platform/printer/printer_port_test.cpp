@@ -23,6 +23,7 @@
 #include "platform/printer/printer_page_text.h"
 #include "platform/printer/printing_record.h"
 #include "platform/printer/report_files_destination.h"
+#include "platform/process/child_to_end.h"
 #include "platform/process/end_request.h"
 #include "support/file_size_limit.h"
 #include "support/recording_printer.h"
@@ -529,6 +530,40 @@ TEST_F(PrinterDestinations, ARequestToEndEndsAndReapsTheCommand) {
             std::_Exit(end.signal_number == SIGTERM && reaped ? 0 : 2);
           }
           std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << c.name;
+  }
+}
+
+// What a crash signal's handler does, where nothing unwinds: the command
+// holding part of a report is killed and reaped at once, and the
+// destination afterwards finds it gone without harm. Run in a child
+// process, as the handler would be.
+TEST_F(PrinterDestinations, ACrashEndsAndReapsTheCommandAtOnce) {
+  struct Case {
+    std::string name;
+    std::string command;
+  };
+  const Case cases[] = {
+      {"waiting for it to read the report", "exec sleep 30"},
+      {"ignoring SIGTERM", "trap '' TERM; while :; do sleep 0.05; done"},
+  };
+  for (const auto& c : cases) {
+    const fs::path pid_file = dir_ / "pid";
+    fs::remove(pid_file);
+    EXPECT_EXIT(
+        {
+          CommandDestination command(
+              {"sh", "-c", "echo $$ >\"$0\"; " + c.command, pid_file.string()});
+          command.Send("A");
+          while (ReadAll(pid_file).empty()) usleep(1000);
+          const pid_t pid = std::stoi(ReadAll(pid_file));
+          EndChildAtOnce();
+          // Gone, not a zombie: kill finds no such process.
+          const bool reaped = kill(pid, 0) != 0 && errno == ESRCH;
+          command.Abandon();
+          std::_Exit(reaped ? 0 : 2);
         },
         ::testing::ExitedWithCode(0), "")
         << c.name;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/graphics_glyphs.h"
@@ -20,10 +22,12 @@ constexpr std::array<int, 16> kWantForeground = {30, 34, 32, 36, 31, 35, 33, 37,
 constexpr std::array<int, 8> kWantBackground = {40, 44, 42, 46, 41, 45, 43, 47};
 
 // A terminal that knows only what the renderer may send: CUP, CUF, CUB,
-// ED 2, ECH, EL, SGR with the codes in use, cursor visibility and UTF-8
-// text. Anything else fails the test, so a stray byte cannot hide. Erased
-// cells are blanks in the default colours, but for the background set where
-// the terminal has back-colour erase; in monochrome a colour code fails.
+// ED 2, ECH, EL, SGR with the codes in use, cursor visibility, UTF-8 text
+// and REP where the terminal has it. Anything else fails the test, so a
+// stray byte cannot hide. Erased cells are blanks in the default colours,
+// but for the background set where the terminal has back-colour erase; in
+// monochrome a colour code fails. REP fails unless a character came just
+// before it, as terminals differ on what it repeats after anything else.
 class FakeTerminal {
  public:
   struct Shown {
@@ -36,8 +40,12 @@ class FakeTerminal {
     bool reverse = false;
   };
 
-  explicit FakeTerminal(bool back_colour_erase = false, bool monochrome = false)
-      : back_colour_erase_(back_colour_erase), monochrome_(monochrome) {}
+  explicit FakeTerminal(bool back_colour_erase = false, bool monochrome = false,
+                        bool repeats = false)
+      : back_colour_erase_(back_colour_erase), monochrome_(monochrome), repeats_(repeats) {}
+  explicit FakeTerminal(const TerminalLook& look)
+      : FakeTerminal(look.capabilities.back_colour_erase, look.monochrome,
+                     look.capabilities.repeat_character) {}
 
   void Feed(const std::string& bytes) {
     size_t i = 0;
@@ -100,7 +108,16 @@ class FakeTerminal {
     auto number = [&](size_t k, int fallback) {
       return k < numbers.size() && numbers[k] != 0 ? numbers[k] : fallback;
     };
+    const std::optional<Shown> repeated = std::exchange(last_character_, std::nullopt);
     switch (bytes[end]) {
+      case 'b':
+        EXPECT_TRUE(repeats_) << "REP on a terminal without it";
+        if (!repeated) {
+          ADD_FAILURE() << "REP not just after a character, at " << i;
+          break;
+        }
+        for (int k = number(0, 1); k > 0; --k) Put(*repeated);
+        break;
       case 'H':
         row_ = number(0, 1);
         column_ = number(1, 1);
@@ -172,14 +189,22 @@ class FakeTerminal {
         << "C1 control U+" << std::hex << static_cast<unsigned>(glyph);
     Shown cell = pen_;
     cell.glyph = glyph;
+    Put(cell);
+    last_character_ = cell;
+    return i + length;
+  }
+
+  void Put(const Shown& cell) {
     cells_[CellIndex(row_, column_)] = cell;
     // Autowrap is off: the last column takes every further character.
     if (column_ < kScreenColumns) ++column_;
-    return i + length;
   }
 
   bool back_colour_erase_;
   bool monochrome_;
+  bool repeats_;
+  // What REP would repeat: the character just before, if nothing came since.
+  std::optional<Shown> last_character_;
   std::array<Shown, kScreenCells> cells_{};
   Shown pen_;
   int row_ = 1;
@@ -374,13 +399,20 @@ struct TerminalCase {
   TerminalLook look;
 };
 
-TerminalLook Erasing(bool back_colour_erase, bool characters, bool to_line_end, bool monochrome) {
+TerminalLook Erasing(bool back_colour_erase, bool characters, bool to_line_end, bool monochrome,
+                     bool repeats = false) {
   TerminalLook look = kUtf8;
   look.capabilities.known = look.capabilities.cursor_addressing = true;
   look.capabilities.back_colour_erase = back_colour_erase;
   look.capabilities.erase_characters = characters;
   look.capabilities.erase_to_line_end = to_line_end;
+  look.capabilities.repeat_character = repeats;
   look.monochrome = monochrome;
+  return look;
+}
+
+TerminalLook WithRepeat(TerminalLook look) {
+  look.capabilities.repeat_character = true;
   return look;
 }
 
@@ -391,6 +423,10 @@ const std::vector<TerminalCase> kTerminals = {
     {"bce and el only", Erasing(true, false, true, false)},
     {"monochrome, ech and el without bce", Erasing(false, true, true, true)},
     {"monochrome, bce, ech, el", Erasing(true, true, true, true)},
+    {"rep alone", WithRepeat(kUtf8)},
+    {"bce, ech, el, rep (xterm)", Erasing(true, true, true, false, true)},
+    {"el and rep without bce", Erasing(false, false, true, false, true)},
+    {"monochrome, ech, el, rep", Erasing(false, true, true, true, true)},
 };
 
 TEST(TerminalRendererTest, RandomEditsKeepTheTerminalInStep) {
@@ -404,7 +440,7 @@ TEST(TerminalRendererTest, RandomEditsKeepTheTerminalInStep) {
     const std::array<char32_t, 6> glyphs = {U' ', U'A', U'\u2550', U'\u2588', U'\u00e4', U'\u2800'};
     ShownScreen screen = Filled(0x17);
     TerminalRenderer renderer;
-    FakeTerminal terminal(look.capabilities.back_colour_erase, look.monochrome);
+    FakeTerminal terminal(look);
     for (int frame = 0; frame < 300; ++frame) {
       const int edits = pick(0, 3) == 0 ? pick(100, 400) : pick(0, 12);
       for (int i = 0; i < edits; ++i) {
@@ -412,19 +448,24 @@ TEST(TerminalRendererTest, RandomEditsKeepTheTerminalInStep) {
         cell.glyph = glyphs[static_cast<size_t>(pick(0, 5))];
         if (pick(0, 2) == 0) cell.attribute = static_cast<std::uint8_t>(pick(0, 255));
       }
-      // Runs of blanks, some to the row's end, as windows leave them.
+      // Runs of one cell, some to the row's end, as windows and their
+      // frames leave them; mostly blanks.
       for (int run = pick(0, 3); run > 0; --run) {
         const int row = pick(1, kScreenRows), first = pick(1, kScreenColumns);
         const int last = pick(0, 1) == 0 ? kScreenColumns : pick(first, kScreenColumns);
         const auto attribute = static_cast<std::uint8_t>(pick(0, 255));
+        const char32_t glyph = pick(0, 2) == 0 ? glyphs[static_cast<size_t>(pick(1, 5))] : U' ';
         for (int column = first; column <= last; ++column) {
-          screen.At(row, column) = ShownCell{U' ', attribute};
+          screen.At(row, column) = ShownCell{glyph, attribute};
         }
       }
       screen.cursor_row = pick(1, kScreenRows);
       screen.cursor_column = pick(1, kScreenColumns);
       screen.cursor_visible = pick(0, 4) != 0;
       if (frame % 97 == 96) renderer.Invalidate();
+      // Now and then the whole screen in one cell, as when every window
+      // has closed, and back.
+      if (frame % 41 == 40) screen = Filled(static_cast<std::uint8_t>(pick(0, 255)));
       terminal.Feed(renderer.Render(screen, look));
       ExpectShows(terminal, screen, "frame " + std::to_string(frame), look.monochrome);
       if (HasFailure()) return;
@@ -475,7 +516,7 @@ TEST(TerminalRendererTest, RunsOfBlanksAreErasedWhereThatIsShorter) {
     for (auto& cell : screen.cells) cell = ShownCell{U'x', base};
     screen.cursor_visible = false;
     TerminalRenderer renderer;
-    FakeTerminal terminal(c.look.capabilities.back_colour_erase, c.look.monochrome);
+    FakeTerminal terminal(c.look);
     terminal.Feed(renderer.Render(screen, c.look));
     for (int column = c.first; column <= c.last; ++column) {
       screen.At(5, column) = ShownCell{U' ', c.blank_attribute};
@@ -485,6 +526,148 @@ TEST(TerminalRendererTest, RunsOfBlanksAreErasedWhereThatIsShorter) {
     EXPECT_EQ(bytes, c.want) << c.name;
     terminal.Feed(bytes);
     ExpectShows(terminal, screen, c.name, c.look.monochrome);
+  }
+}
+
+// The bytes for one change on row 5 of a screen of "x" in light grey on
+// blue, the cursor hidden, with and without REP: a run of one ASCII cell
+// goes out as the cell and a repeat where that is shorter; a run of a
+// UTF-8 character is drawn, as terminfo's rep sends one byte.
+TEST(TerminalRendererTest, RunsOfOneCellAreRepeatedWhereTheTerminalHasRep) {
+  const TerminalLook rep = Erasing(true, true, true, false, true);
+  const TerminalLook no_rep = Erasing(true, true, true, false, false);
+  const TerminalLook rep_only = WithRepeat(kUtf8);
+  const std::uint8_t grey_on_blue = TextAttribute(7, 1);
+  const std::uint8_t white_on_blue = TextAttribute(15, 1);
+  auto times = [](int count, std::string_view text) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += text;
+    return out;
+  };
+  struct Case {
+    const char* name;
+    TerminalLook look;
+    int first, last;  // row 5, in `glyph` and `attribute`
+    char32_t glyph;
+    std::uint8_t attribute;
+    int unchanged_from, unchanged_to;  // already so before, 0 for none
+    int changed_after;                 // a 'y' there too, 0 for none
+    std::string want;
+  };
+  const std::vector<Case> cases = {
+      {"a line of 78", rep, 2, 79, U'-', white_on_blue, 0, 0, 0, "\x1b[5;2H\x1b[97m-\x1b[77b"},
+      {"a line of 78 without rep", no_rep, 2, 79, U'-', white_on_blue, 0, 0, 0,
+       "\x1b[5;2H\x1b[97m" + std::string(78, '-')},
+      {"a frame line of 78: UTF-8, drawn", rep, 2, 79, U'═', white_on_blue, 0, 0, 0,
+       "\x1b[5;2H\x1b[97m" + times(78, "═")},
+      {"5 letters: drawn", rep, 11, 15, U'y', grey_on_blue, 0, 0, 0, "\x1b[5;11Hyyyyy"},
+      {"6 letters", rep, 11, 16, U'y', grey_on_blue, 0, 0, 0, "\x1b[5;11Hy\x1b[5b"},
+      {"to the last column, then a change on the next row", rep, 41, 80, U'-', white_on_blue, 0, 0,
+       0, "\x1b[5;41H\x1b[97m-\x1b[39b"},
+      {"over cells that were already so", rep, 11, 30, U'y', grey_on_blue, 15, 20, 0,
+       "\x1b[5;11Hy\x1b[19b"},
+      {"ending at the last change", rep, 11, 30, U'y', grey_on_blue, 21, 30, 0,
+       "\x1b[5;11Hy\x1b[9b"},
+      {"a like cell just after the run joins it", rep, 11, 30, U'y', grey_on_blue, 0, 0, 31,
+       "\x1b[5;11Hy\x1b[20b"},
+      {"blanks without erase", rep_only, 11, 30, U' ', grey_on_blue, 0, 0, 0,
+       "\x1b[5;11H \x1b[19b"},
+      {"blanks and a change: shorter than erase and step", rep, 11, 30, U' ', grey_on_blue, 0, 0,
+       31, "\x1b[5;11H \x1b[19by"},
+      {"blanks to the row's end: erased", rep, 41, 80, U' ', grey_on_blue, 0, 0, 0,
+       "\x1b[5;41H\x1b[K"},
+  };
+  for (const auto& c : cases) {
+    ShownScreen screen;
+    for (auto& cell : screen.cells) cell = ShownCell{U'x', grey_on_blue};
+    for (int column = c.unchanged_from; c.unchanged_from != 0 && column <= c.unchanged_to;
+         ++column) {
+      screen.At(5, column) = ShownCell{c.glyph, c.attribute};
+    }
+    screen.cursor_visible = false;
+    TerminalRenderer renderer;
+    FakeTerminal terminal(c.look);
+    terminal.Feed(renderer.Render(screen, c.look));
+    for (int column = c.first; column <= c.last; ++column) {
+      screen.At(5, column) = ShownCell{c.glyph, c.attribute};
+    }
+    if (c.changed_after != 0) screen.At(5, c.changed_after).glyph = U'y';
+    std::string bytes = renderer.Render(screen, c.look);
+    EXPECT_EQ(bytes, c.want) << c.name;
+    terminal.Feed(bytes);
+    ExpectShows(terminal, screen, c.name);
+    // The cursor is where the renderer thinks: the next change lands right.
+    screen.At(6, 1).glyph = U'z';
+    screen.At(5, 80).glyph = U'z';
+    bytes = renderer.Render(screen, c.look);
+    terminal.Feed(bytes);
+    ExpectShows(terminal, screen, std::string(c.name) + ", then one more change");
+  }
+}
+
+// A run ends where the colour or the character changes: REP never
+// repeats over a cell that is not the same.
+TEST(TerminalRendererTest, RepeatNeverCrossesADifferentCell) {
+  const TerminalLook rep = Erasing(true, true, true, false, true);
+  ShownScreen screen = Filled(TextAttribute(7, 1));
+  screen.cursor_visible = false;
+  TerminalRenderer renderer;
+  FakeTerminal terminal(rep);
+  terminal.Feed(renderer.Render(screen, rep));
+  for (int column = 1; column <= 80; ++column) {
+    screen.At(3, column) = ShownCell{U'-', TextAttribute(column <= 40 ? 15 : 14, 1)};
+    screen.At(4, column) = ShownCell{column % 10 == 0 ? U'+' : U'-', TextAttribute(15, 1)};
+  }
+  const std::string bytes = renderer.Render(screen, rep);
+  const std::string want_start = "\x1b[3H\x1b[97m-\x1b[39b\x1b[93m-\x1b[39b";
+  EXPECT_EQ(bytes.substr(0, want_start.size()), want_start);
+  terminal.Feed(bytes);
+  ExpectShows(terminal, screen, "two colours, and a tee every ten");
+}
+
+// Every window closed at once: one clear in the colours of the blanks where
+// the terminal erases in colour, rather than each row erased.
+TEST(TerminalRendererTest, AWholeScreenBlankedIsOneClear) {
+  const std::uint8_t grey_on_blue = TextAttribute(7, 1);
+  ShownScreen title = Filled(grey_on_blue);
+  for (int row = 3; row <= 22; ++row) {
+    for (int column = 5; column <= 76; ++column) {
+      title.At(row, column) = ShownCell{row == 3 ? U'═' : U'T', TextAttribute(15, 4)};
+    }
+  }
+  title.cursor_visible = false;
+  ShownScreen blank = Filled(grey_on_blue);
+  blank.cursor_visible = false;
+  ShownScreen one_window = blank;  // the next screen's first window
+  for (int column = 20; column <= 59; ++column) one_window.At(5, column).glyph = U'=';
+  struct Case {
+    const char* name;
+    TerminalLook look;
+    ShownScreen next;
+    std::string want;  // empty: not cleared, only shown right
+  };
+  const std::vector<Case> cases = {
+      {"bce", Erasing(true, true, true, false), blank, "\x1b[0;37;44m\x1b[H\x1b[2J"},
+      {"bce and rep, a window drawn at once", Erasing(true, true, true, false, true), one_window,
+       "\x1b[0;37;44m\x1b[H\x1b[2J\x1b[5;20H=\x1b[39b"},
+      {"without bce, erased row by row", Erasing(false, true, true, false), blank, ""},
+  };
+  for (const auto& c : cases) {
+    TerminalRenderer renderer;
+    FakeTerminal terminal(c.look);
+    terminal.Feed(renderer.Render(title, c.look));
+    const std::string bytes = renderer.Render(c.next, c.look);
+    if (!c.want.empty()) {
+      EXPECT_EQ(bytes, c.want) << c.name;
+    } else {
+      EXPECT_EQ(bytes.find("\x1b[2J"), std::string::npos) << c.name;
+    }
+    terminal.Feed(bytes);
+    ExpectShows(terminal, c.next, c.name);
+    // A few changes later the screen is not cleared again.
+    ShownScreen typed = c.next;
+    typed.At(10, 10).glyph = U'A';
+    EXPECT_EQ(renderer.Render(typed, c.look), "\x1b[10;10HA") << c.name;
   }
 }
 
@@ -515,7 +698,7 @@ TEST(TerminalRendererTest, FirstFrameClearsInTheColoursOfMostBlanks) {
     TerminalRenderer renderer;
     const std::string bytes = renderer.Render(shown, c.look);
     EXPECT_EQ(bytes.substr(0, c.want_start.size()), c.want_start) << c.name;
-    FakeTerminal terminal(c.look.capabilities.back_colour_erase, c.look.monochrome);
+    FakeTerminal terminal(c.look);
     terminal.Feed(bytes);
     ExpectShows(terminal, shown, c.name, c.look.monochrome);
   }
@@ -604,6 +787,8 @@ TEST(TerminalRendererTest, GraphicsShowThroughCellsOfCodeZeroOnBlack) {
   EXPECT_EQ(shown.At(1, 1).glyph, GraphicsCellGlyph(graphics, 1, 1, GraphicsGlyphStyle::kBraille));
   EXPECT_NE(shown.At(1, 1).glyph, U' ');
   EXPECT_EQ(shown.At(1, 1).attribute, TextAttribute(15, 0));
+  // A cell without dots is a blank, which may be erased and repeated.
+  EXPECT_EQ(shown.At(2, 1), (ShownCell{U' ', TextAttribute(15, 0)}));
   EXPECT_EQ(shown.At(1, 2), (ShownCell{U'A', TextAttribute(14, 1)}));
   EXPECT_EQ(shown.At(1, 3), (ShownCell{U' ', TextAttribute(7, 0)}));
 
