@@ -18,6 +18,7 @@
 
 #include "errors/program_error.h"
 #include "platform/process/end_request.h"
+#include "platform/process/unfinished_files.h"
 #include "platform/terminal/terminfo_capabilities.h"
 #include "platform/terminal/terminfo_keys.h"
 
@@ -122,6 +123,7 @@ void OnEndingSignal(int signal_number) {
     Wake();
   } else if (signal_number == SIGALRM) {
     RestoreTerminal(TCSANOW);
+    RemoveUnfinishedFiles();
     _exit(128 + EndRequestSignal());
   }
   errno = saved_errno;
@@ -130,6 +132,7 @@ void OnEndingSignal(int signal_number) {
 void OnCrashSignal(int signal_number) {
   const int saved_errno = errno;
   RestoreTerminal(TCSANOW);
+  RemoveUnfinishedFiles();
   // Whatever handled it before (the default, a sanitizer) takes it from here;
   // raise fails only for a signal that does not exist.
   sigaction(signal_number, &previous_actions[static_cast<size_t>(signal_number)], nullptr);

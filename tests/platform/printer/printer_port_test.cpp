@@ -209,7 +209,7 @@ std::vector<int> PrintFourSteps(PrinterPort& port) {
   };
   step([&] {
     port.BeginReport();
-    port.Text("\x1b@");
+    port.Command("\x1b@");
     port.EndLine();
   });
   step([&] {
@@ -223,7 +223,7 @@ std::vector<int> PrintFourSteps(PrinterPort& port) {
     port.EndLine();
   });
   step([&] {
-    port.Text("\f");
+    port.Command("\f");
     port.EndLine();
   });
   step([&] { port.EndReport(); });
