@@ -60,7 +60,8 @@ std::vector<std::string> ReportFilesDestination::ReportExtensions() const {
   return extensions;
 }
 
-int ReportFilesDestination::FreeNumber(int first, const std::vector<std::string>& extensions) const {
+int ReportFilesDestination::FreeNumber(int first,
+                                       const std::vector<std::string>& extensions) const {
   for (int number = first; number <= kLastReportNumber; ++number) {
     bool free = true;
     for (const std::string& extension : extensions) {

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "platform/process/unfinished_files.h"
@@ -27,8 +27,7 @@ int CreateExclusive(const std::string& path) {
 std::string RandomPart() {
   std::uint32_t value = 0;
   if (getrandom(&value, sizeof value, GRND_NONBLOCK) != sizeof value) {
-    value = static_cast<std::uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    value = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
   char text[16];
   std::snprintf(text, sizeof text, "%08x", value);
@@ -74,8 +73,8 @@ TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
 
 int TemporaryFile::Create(const std::string& folder, std::string_view extension) {
   Remove();
-  const std::string start = (folder.empty() ? "" : folder + "/") + ".zelvo-" +
-                            std::to_string(::getpid()) + "-";
+  const std::string start =
+      (folder.empty() ? "" : folder + "/") + ".zelvo-" + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string path = start + RandomPart() + "." + std::string(extension) + ".part";
     const int slot = NoteUnfinishedFile(path);

@@ -126,8 +126,7 @@ UnfinishedFilesRemovedOnSignals::UnfinishedFilesRemovedOnSignals() {
     if (sigaction(signal_number, nullptr, &previous) != 0) continue;
     // A signal ignored by whoever started us (nohup) stays ignored.
     if (previous.sa_handler == SIG_IGN) continue;
-    installed[static_cast<size_t>(signal_number)] =
-        sigaction(signal_number, &action, nullptr) == 0;
+    installed[static_cast<size_t>(signal_number)] = sigaction(signal_number, &action, nullptr) == 0;
   }
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
