@@ -22,15 +22,16 @@ int CreateExclusive(const std::string& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kFileMode);
 }
 
-// Names never in use twice: another program's temporary file is never
-// taken for ours.
+// A part of the name no other program's temporary file is likely to have;
+// creating it exclusively settles it.
 std::string RandomPart() {
   std::uint32_t value = 0;
   if (getrandom(&value, sizeof value, GRND_NONBLOCK) != sizeof value) {
     value = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
-  char text[16];
-  std::snprintf(text, sizeof text, "%08x", value);
+  constexpr std::string_view kHexDigits = "0123456789abcdef";
+  std::string text;
+  for (int shift = 28; shift >= 0; shift -= 4) text.push_back(kHexDigits[(value >> shift) & 0xF]);
   return text;
 }
 
