@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -281,6 +282,27 @@ TEST_F(ReportFiles, ANameTakenWhileTheReportIsWrittenMovesItOn) {
   EXPECT_EQ(ReadAll(dir_ / "zelvo-report-002.prn"), "FIRST\r\n");
   EXPECT_EQ(PrintingSummary(record), "zelvo: wrote " + Path("zelvo-report-002.prn") +
                                          "\nzelvo: wrote " + Path("zelvo-report-002.txt") + "\n");
+}
+
+// Every number taken: the report goes nowhere and the summary says so.
+TEST_F(ReportFiles, EveryNumberTakenLeavesTheReportUnwritten) {
+  { std::ofstream(dir_ / "taken") << "keep"; }
+  for (int number = 1; number <= 99999; ++number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "zelvo-report-%03d.txt", number);
+    ASSERT_EQ(symlink("taken", Path(name).c_str()), 0) << name;
+  }
+  PrintingRecord record;
+  {
+    PrinterPort port(std::make_unique<ReportFilesDestination>(dir_.string()), &record);
+    PrintReportOf(port, "LAST");
+  }
+  const std::string last = Path("zelvo-report-99999.prn");
+  EXPECT_EQ(PrintingSummary(record),
+            "zelvo: " + last + " not written: no free report number left\n" +
+                "zelvo: printer error 24: " + last + ": no free report number left (3 times)\n");
+  EXPECT_EQ(Names().size(), 100000u);
+  EXPECT_FALSE(fs::exists(last));
 }
 
 // Programs printing into one folder at the same moment: every number goes
