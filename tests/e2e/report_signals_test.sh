@@ -55,7 +55,13 @@ for signal in TERM HUP INT SEGV; do
   tmux_wait_contains "Program Error Window"
   [[ $(ls -A) == .zelvo-*.prn.part ]] || fail "no report under way: $(ls -A)"
   kill -s "$signal" "$(zelvo_pid)"
-  tmux_wait_contains "ended $((128 + $(kill -l "$signal")))"
+  if [[ $signal == SEGV ]]; then
+    # Whatever handled it before the program (a sanitizer's report and
+    # exit, or the default) gives the status.
+    tmux_wait_contains "ended "
+  else
+    tmux_wait_contains "ended $((128 + $(kill -l "$signal")))"
+  fi
   [[ -z "$(ls -A)" ]] || fail "files left: $(ls -A)"
   if [[ $signal != SEGV ]]; then
     stderr_is "zelvo: zelvo-report-001.prn not written: File too large" \
