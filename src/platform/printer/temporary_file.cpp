@@ -78,18 +78,23 @@ int TemporaryFile::Create(const std::string& folder, std::string_view extension)
       (folder.empty() ? "" : folder + "/") + ".zelvo-" + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string path = start + RandomPart() + "." + std::string(extension) + ".part";
-    const int slot = NoteUnfinishedFile(path);
-    if (slot < 0) return path.size() >= kLongestUnfinishedName ? ENAMETOOLONG : EMFILE;
+    if (path.size() >= kLongestUnfinishedName) return ENAMETOOLONG;
     UniqueFd fd(CreateExclusive(path));
-    if (fd.valid()) {
-      fd_ = std::move(fd);
-      path_ = std::move(path);
-      slot_ = slot;
-      return 0;
+    if (!fd.valid()) {
+      if (errno == EEXIST) continue;
+      return errno;
     }
-    const int failure = errno;
-    ForgetUnfinishedFile(slot);
-    if (failure != EEXIST) return failure;
+    // Noted only once it is ours: a handler must never remove a file of
+    // someone else's that had the name first.
+    const int slot = NoteUnfinishedFile(path);
+    if (slot < 0) {
+      ::unlink(path.c_str());
+      return EMFILE;
+    }
+    fd_ = std::move(fd);
+    path_ = std::move(path);
+    slot_ = slot;
+    return 0;
   }
   return EEXIST;
 }
