@@ -79,13 +79,14 @@ int TemporaryFile::Create(const std::string& folder, std::string_view extension)
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string path = start + RandomPart() + "." + std::string(extension) + ".part";
     if (path.size() >= kLongestUnfinishedName) return ENAMETOOLONG;
+    // Noted only once it is ours, as a handler must never remove a file of
+    // someone else's that had the name first, and with no signal between.
+    const SignalsHeld held;
     UniqueFd fd(CreateExclusive(path));
     if (!fd.valid()) {
       if (errno == EEXIST) continue;
       return errno;
     }
-    // Noted only once it is ours: a handler must never remove a file of
-    // someone else's that had the name first.
     const int slot = NoteUnfinishedFile(path);
     if (slot < 0) {
       ::unlink(path.c_str());
