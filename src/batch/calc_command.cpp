@@ -17,6 +17,7 @@
 #include "picture/png_picture.h"
 #include "platform/graphics/graphics_screen.h"
 #include "platform/printer/printer_port.h"
+#include "platform/process/unfinished_files.h"
 #include "report/print_report.h"
 #include "results/plot_curve.h"
 #include "results/system_curve.h"
@@ -116,6 +117,8 @@ int RunCalc(const CalcOptions& options, std::FILE* out, std::FILE* errors) {
       return 1;
     }
   }
+  // No signal leaves a report file half written.
+  const platform::UnfinishedFilesRemovedOnSignals removal;
   CalcRun run(options, out, errors);
   run.Run();
   return run.AnyFailed() ? 1 : 0;

@@ -44,6 +44,9 @@ std::optional<std::string> ToScreenText(std::string_view utf8, std::string& out)
       platform::AppendUtf8(shown, *character);
       return "holds \"" + shown + "\", which the screens cannot show";
     }
+    // The code page's pictures of the control codes (\u2190 for ESC) are
+    // those codes to the printer, and the keyboard cannot type them either.
+    if (*code < 0x20 || *code == 0x7F) return "holds a control character";
     out.push_back(static_cast<char>(*code));
   }
   return std::nullopt;

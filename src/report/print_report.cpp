@@ -111,10 +111,13 @@ void PrintOverloadNote(PrinterPort& printer, const model::CaseRecord& record) {
   }
 }
 
+// The program's own commands go as commands; every other item goes as
+// text, where a byte the printer would obey cannot pass, whatever a field
+// holds.
 void PrintSetUp(PrinterPort& printer) {
-  printer.Text(kResetPrinter);
+  printer.Command(kResetPrinter);
   printer.EndLine();
-  printer.Text(kSelectGraphicsCharacters);
+  printer.Command(kSelectGraphicsCharacters);
   printer.EndLine();
 }
 
@@ -194,9 +197,22 @@ void PrintBody(PrinterPort& printer, const model::CaseRecord& record) {
 }
 
 void PrintFormFeed(PrinterPort& printer) {
-  printer.Text(kFormFeed);
+  printer.Command(kFormFeed);
   printer.EndLine();
 }
+
+// A report left before its end (a restart, the quit, a request to end, a
+// fault in a run without a terminal) is no report: its files go at once.
+class ReportUnderWay {
+ public:
+  explicit ReportUnderWay(PrinterPort& printer) : printer_(printer) { printer_.BeginReport(); }
+  ~ReportUnderWay() { printer_.CancelReport(); }
+  ReportUnderWay(const ReportUnderWay&) = delete;
+  ReportUnderWay& operator=(const ReportUnderWay&) = delete;
+
+ private:
+  PrinterPort& printer_;
+};
 
 }  // namespace
 
@@ -219,7 +235,7 @@ void PrintReport(platform::Console& console, platform::PrinterPort& printer,
   console.WindowCentre(4, "PRINTING...");
   console.Present();
 
-  printer.BeginReport();
+  const ReportUnderWay report(printer);
   platform::Guarded(console, kPrintSetUpLocation, [&] { PrintSetUp(printer); });
   platform::Guarded(console, kPrintHeaderLocation, [&] { PrintHeader(printer, record); });
   platform::Guarded(console, kPrintBodyLocation, [&] { PrintBody(printer, record); });
@@ -229,7 +245,7 @@ void PrintReport(platform::Console& console, platform::PrinterPort& printer,
 }
 
 void PrintReportUnattended(platform::PrinterPort& printer, const model::CaseRecord& record) {
-  printer.BeginReport();
+  const ReportUnderWay report(printer);
   PrintSetUp(printer);
   PrintHeader(printer, record);
   PrintBody(printer, record);

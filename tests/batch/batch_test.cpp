@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "hydraulics/calculation_chain.h"
 #include "hydraulics/results_figures.h"
 #include "model/tables.h"
+#include "platform/text/cp437.h"
 #include "support/sample_cases.h"
 
 namespace zelvo::batch {
@@ -148,6 +150,36 @@ TEST(ForEachCsvCase, RowsAreCasesAndBadRowsStandAlone) {
       "sweep.csv:4 sweep-4 4.000000 0.000000 C, D",
   };
   EXPECT_EQ(seen, want);
+}
+
+// A sweep's texts refuse the code page's control codes as a case file's
+// do: each code as the code page's picture of it (\u2190 for ESC, which
+// the printer would obey) and as the control character itself, in a
+// quoted cell, where even a line end is part of the cell.
+TEST(ForEachCsvCase, TextCellsRefuseTheControlCodesInEitherForm) {
+  std::vector<std::uint8_t> codes;
+  for (std::uint8_t code = 1; code < 0x20; ++code) codes.push_back(code);
+  codes.push_back(0x7F);
+  for (const char* column : {"project.company", "project.date", "pipe.roughness"}) {
+    std::string text = std::string(column) + ",pipe.length\n";
+    std::vector<std::string> want;
+    int line = 2;
+    for (std::uint8_t code : codes) {
+      std::string glyph;
+      platform::AppendUtf8(glyph, platform::Cp437ToUnicode(code));
+      for (const std::string& form : {glyph, std::string(1, static_cast<char>(code))}) {
+        text += "\"1" + form + "2\",100\n";
+        want.push_back("sweep.csv:" + std::to_string(line) + " " + column +
+                       " holds a control character");
+        line += code == '\n' && form.size() == 1 ? 2 : 1;
+      }
+    }
+    std::vector<std::string> seen;
+    ForEachCsvCase("sweep.csv", text, [&](BatchCase& c) {
+      seen.push_back(c.source + " " + (c.error ? c.error->message : "read"));
+    });
+    EXPECT_EQ(seen, want) << column;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "casefile/case_file_reader.h"
 #include "casefile/case_file_writer.h"
 #include "casefile/case_keys.h"
+#include "platform/text/cp437.h"
 #include "support/sample_cases.h"
 
 namespace zelvo::casefile {
@@ -118,6 +122,66 @@ TEST(CaseFile, ViscosityKeptFromTheCaseBefore) {
   EXPECT_EQ(reading.record.Viscosity, 0.019);
   EXPECT_EQ(reading.record.RoughnessEntry, "");
   EXPECT_EQ(reading.record.SpecificGravityEntry, "");
+}
+
+// The code page's control codes 1 to 31 and 127, each in the two forms a
+// file can give it: the code page's picture of it (\u2190 for ESC, \u2640
+// for a form feed, \u2302 for DEL), which the printer would take for the
+// command, and the control character itself, as a TOML escape.
+struct ControlForm {
+  std::uint8_t code;
+  std::string toml;  // inside the quotes of a TOML string
+  std::string raw;   // the UTF-8 bytes
+};
+
+std::vector<ControlForm> ControlForms() {
+  std::vector<ControlForm> forms;
+  std::vector<std::uint8_t> codes;
+  for (std::uint8_t code = 1; code < 0x20; ++code) codes.push_back(code);
+  codes.push_back(0x7F);
+  for (std::uint8_t code : codes) {
+    std::string glyph;
+    platform::AppendUtf8(glyph, platform::Cp437ToUnicode(code));
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04X", code);
+    forms.push_back({code, glyph, glyph});
+    forms.push_back({code, escape, std::string(1, static_cast<char>(code))});
+  }
+  return forms;
+}
+
+TEST(CaseFile, EveryTextRefusesTheControlCodesInEitherForm) {
+  for (const CaseKey& key : CaseKeys()) {
+    if (key.kind != KeyKind::kText && key.kind != KeyKind::kDate) continue;
+    for (const ControlForm& form : ControlForms()) {
+      const std::string text = "[" + std::string(key.section) + "]\n" + std::string(key.name) +
+                               " = \"1" + form.toml + "2\"\n";
+      const CaseReading reading = ParseCaseText(text);
+      const std::string where = QualifiedName(key) + ", code " + std::to_string(form.code) +
+                                " as " + (form.toml == form.raw ? "its picture" : "an escape");
+      ASSERT_TRUE(reading.error) << where;
+      EXPECT_EQ(reading.error->message, QualifiedName(key) + " holds a control character") << where;
+      EXPECT_EQ(reading.error->line, 2) << where;
+    }
+  }
+}
+
+// Every other character of the code page stays what it is.
+TEST(CaseFile, TextsTakeEveryOtherCharacterOfTheCodePage) {
+  for (int first = 0x20; first < 0x100; first += 25) {
+    std::string toml = "[project]\ncompany = \"";
+    std::string want;
+    for (int code = first; code < std::min(first + 25, 0x100); ++code) {
+      if (code == 0x7F) continue;
+      const char32_t glyph = platform::Cp437ToUnicode(static_cast<std::uint8_t>(code));
+      if (glyph == U'"' || glyph == U'\\') toml += '\\';
+      platform::AppendUtf8(toml, glyph);
+      want.push_back(static_cast<char>(code));
+    }
+    const CaseReading reading = ParseCaseText(toml + "\"\n");
+    ASSERT_FALSE(reading.error) << "from code " << first << ": " << reading.error->message;
+    EXPECT_EQ(reading.record.CompanyName, want) << "from code " << first;
+  }
 }
 
 // A message quotes names, values and characters of the file: only as text,

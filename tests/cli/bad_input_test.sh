@@ -38,6 +38,7 @@ bad_case negative_real   '[fluid]\ninlet_pressure = -14.7\n'         "2:18: flui
 bad_case date_letters    '[project]\ndate = "MARCH 7"\n'             '2:8: project.date may hold only digits, "-" and "/"'
 bad_case not_cp437       '[project]\ncompany = "\xe6\x97\xa5"\n'     '2:11: project.company holds "日", which the screens cannot show'
 bad_case control         '[project]\ncompany = "A\\u001bB"\n'        "2:11: project.company holds a control character"
+bad_case control_picture '[project]\ncompany = "A\xe2\x86\x90@B"\n'   "2:11: project.company holds a control character"
 bad_case flow_units      '[fluid]\nflow_units = "GPH"\n'             '2:14: fluid.flow_units "GPH" is not one of "GPM", "BPH", "lb/hr", "SCFM", "ICFM"'
 bad_case fluid_type      '[fluid]\ntype = "steam"\n'                 '2:8: fluid.type "steam" is not one of "liquid", "gas"'
 bad_case not_in_table    '[pipe]\nnominal_size = 6\nschedule = 20\n' " pipe size 6 in schedule 20 is not in the pipe table; give two of pipe.outside_diameter"

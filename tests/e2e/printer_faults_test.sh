@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The printer going wrong under the real program, F7 on the project screen:
-# - under a file size limit the report files stop growing: error windows of
-#   type 27, the program goes on and quits normally;
+# - under a file size limit the report cannot be written: error windows of
+#   type 27, no file is left, the program goes on and quits normally;
 # - through lp: an lp that is not there, or that exits 0 having read only
 #   part of the report, gives error windows (24, 57); an lp still running
 #   when an ending signal comes is ended and reaped before the program ends,
@@ -96,7 +96,7 @@ for ending in quit TERM HUP; do
   tmux_wait_text 5 16 " Project Information "
   if [[ "$ending" == quit ]]; then quit; else end_by "$ending"; fi
   stderr_is "zelvo: wrote zelvo-report-001.prn" "zelvo: wrote zelvo-report-001.txt" \
-    "zelvo: wrote zelvo-report-001.toml" "zelvo: wrote zelvo-report-001.pdf"
+    "zelvo: wrote zelvo-report-001.pdf" "zelvo: wrote zelvo-report-001.toml"
   cd "$work"
 done
 
@@ -108,13 +108,12 @@ mkdir "$work/limited" && cd "$work/limited"
 start bash -c 'ulimit -f 2; exec "$0"' "$zelvo"
 print
 dismiss_errors 27
-[[ $(stat -c %s zelvo-report-001.prn) == 2048 ]] || fail "the report file is not cut at the limit"
+# Half a report is no report: nothing is left, under its name or another.
+[[ -z "$(ls -A)" ]] || fail "files left: $(ls -A)"
 tmux_send_text acme
 tmux_wait_text 7 20 "ACME"
 quit
-stderr_is "zelvo: wrote zelvo-report-001.prn (incomplete)" \
-  "zelvo: wrote zelvo-report-001.txt (incomplete)" \
-  "zelvo: wrote zelvo-report-001.toml (incomplete)" \
+stderr_is "zelvo: zelvo-report-001.prn not written: File too large" \
   "zelvo: printer error 27: zelvo-report-001.prn: File too large (2 times)"
 cd "$work"
 

@@ -224,16 +224,16 @@ TEST(ReportPdf, AnExistingPdfKeepsItsNumber) {
   EXPECT_EQ(ReadAll(Report(folder, 2, "pdf")).substr(0, 5), "%PDF-");
 }
 
-TEST(ReportPdf, AReportLeftUnfinishedGetsThePdfOfWhatWasPrinted) {
+// Half a report is no report: none of its files is left, and no file
+// under a temporary name either.
+TEST(ReportPdf, AReportLeftUnfinishedLeavesNoFile) {
   ScratchFolder folder;
   platform::PrinterPort port(ReportFilesWithPdf(folder.path().string()));
   port.BeginReport();
   port.Text("HALF A REPORT");
   port.EndLine();
   port.BeginReport();  // a restart out of an error window
-  EXPECT_EQ(ReadAll(Report(folder, 1, "txt")), "HALF A REPORT\n");
-  EXPECT_EQ(testing::WordLines(testing::PdfLayoutText(Report(folder, 1, "pdf"))),
-            (std::vector<std::vector<std::string>>{{"HALF", "A", "REPORT"}}));
+  EXPECT_TRUE(testing::fs::is_empty(folder.path()));
 }
 
 // ZELVO_PRINTER set for the life of the object, and the working directory

@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "casefile/case_file_reader.h"
 #include "errors/program_error.h"
+#include "hydraulics/hydraulics_fixtures.h"
 #include "model/case_record.h"
 #include "platform/console/console.h"
 #include "platform/console/scripted_backend.h"
 #include "platform/printer/device_destination.h"
 #include "platform/printer/printer_port.h"
+#include "platform/text/cp437.h"
 #include "platform/text/text_screen.h"
 #include "support/recording_printer.h"
 #include "support/screen_reading.h"
@@ -470,6 +475,85 @@ TEST(PrintReport, PrinterThatComesBackMidwayPrintsTheRemainingSteps) {
   EXPECT_EQ(got[0], "");
   EXPECT_EQ(got[1], BoxTop());
   EXPECT_EQ(got.back(), "\f");
+}
+
+// What in a report's bytes the printer would obey besides the program's
+// own set-up, line ends and form feed: empty when nothing.
+std::string StrayPrinterCommands(std::string bytes) {
+  const std::string set_up = "\x1b@\r\n\x1bt\x01\r\n";
+  const std::string end = "\f\r\n";
+  if (!bytes.starts_with(set_up)) return "no set-up";
+  if (!bytes.ends_with(end)) return "no form feed at the end";
+  bytes = bytes.substr(set_up.size(), bytes.size() - set_up.size() - end.size());
+  std::string stray;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      ++i;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      stray += "byte " + std::to_string(byte) + " at " + std::to_string(i + set_up.size()) + "; ";
+    }
+  }
+  return stray;
+}
+
+std::string UnattendedReportBytes(const model::CaseRecord& record) {
+  PrinterLog log;
+  platform::PrinterPort printer(testing::RecordingDestination(log));
+  PrintReportUnattended(printer, record);
+  return log.bytes;
+}
+
+// Every character a case file can put in the texts, each in every title:
+// the page holds no printer command but the program's own.
+TEST(PrintReport, NoAcceptedCasePutsAPrinterCommandOnThePage) {
+  for (int first = 0x20; first < 0x100; first += 25) {
+    std::string titles;
+    for (int code = first; code < std::min(first + 25, 0x100); ++code) {
+      if (code == 0x7F) continue;
+      const char32_t glyph = platform::Cp437ToUnicode(static_cast<std::uint8_t>(code));
+      if (glyph == U'"' || glyph == U'\\') titles += '\\';
+      platform::AppendUtf8(titles, glyph);
+    }
+    std::string text = "[project]\n";
+    for (const char* key :
+         {"company", "engineer", "project_title", "pipeline_title", "fluid_title"}) {
+      text += std::string(key) + " = \"" + titles + "\"\n";
+    }
+    text += "date = \"12-31/2026\"\n";
+    for (const char* fluid : {"liquid", "gas"}) {
+      const casefile::CaseReading reading =
+          casefile::ParseCaseText(text + "[fluid]\ntype = \"" + fluid + "\"\n");
+      ASSERT_FALSE(reading.error) << "from code " << first << ": " << reading.error->message;
+      model::CaseRecord record = reading.record;
+      hydraulics::fixtures::RunCase(record);
+      EXPECT_EQ(StrayPrinterCommands(UnattendedReportBytes(record)), "")
+          << "from code " << first << ", " << fluid;
+    }
+  }
+}
+
+// A record holding a control code in its texts (which no key and no file
+// can give it) prints it as "?": the bytes of the page are those of the
+// same record with "?" in its place.
+TEST(PrintReport, AControlCodeInATextPrintsAsAQuestionMark) {
+  std::vector<char> codes;
+  for (char code = 1; code < 0x20; ++code) codes.push_back(code);
+  codes.push_back('\x7F');
+  for (char code : codes) {
+    model::CaseRecord record = LiquidCase();
+    model::CaseRecord shown = record;
+    for (std::string model::CaseRecord::*text :
+         {&model::CaseRecord::CompanyName, &model::CaseRecord::EngineerName,
+          &model::CaseRecord::ProjectDate, &model::CaseRecord::ProjectTitle,
+          &model::CaseRecord::PipelineTitle, &model::CaseRecord::FluidTitle}) {
+      record.*text = "A" + std::string(1, code) + "B";
+      shown.*text = "A?B";
+    }
+    const std::string bytes = UnattendedReportBytes(record);
+    EXPECT_EQ(StrayPrinterCommands(bytes), "") << "code " << int{code};
+    EXPECT_EQ(bytes, UnattendedReportBytes(shown)) << "code " << int{code};
+  }
 }
 
 }  // namespace

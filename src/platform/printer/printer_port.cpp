@@ -10,6 +10,13 @@ namespace zelvo::platform {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// What stands in a text for a byte the printer would obey.
+constexpr char kUnprintable = '?';
+
+bool IsPrinterControl(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code < 0x20 || code == 0x7F;
+}
 
 }  // namespace
 
@@ -22,17 +29,23 @@ PrinterPort::~PrinterPort() {
 
 void PrinterPort::AbandonReport() noexcept {
   destination_->Abandon();
-  NoteWrittenFiles(false);
+  NoteReportFiles();
+}
+
+void PrinterPort::CancelReport() noexcept {
+  if (!in_report_) return;
+  in_report_ = false;
+  AbandonReport();
 }
 
 void PrinterPort::NoteFault(const ProgramError& fault) {
   if (record_ != nullptr) record_->NoteFault(fault.type(), fault.what());
 }
 
-void PrinterPort::NoteWrittenFiles(bool complete) noexcept {
+void PrinterPort::NoteReportFiles() noexcept {
   try {
-    for (auto& path : destination_->TakeWrittenFiles()) {
-      if (record_ != nullptr) record_->NoteFile(std::move(path), complete);
+    for (auto& file : destination_->TakeReportFiles()) {
+      if (record_ != nullptr) record_->NoteFile(std::move(file));
     }
   } catch (const std::bad_alloc&) {
     // Only the summary at the end misses the name.
@@ -74,13 +87,17 @@ void PrinterPort::Text(std::string_view text) {
     column_ = 1;
   }
   for (char ch : text) {
-    item.push_back(ch);
+    item.push_back(IsPrinterControl(ch) ? kUnprintable : ch);
     if (++column_ > kPrinterLineWidth) {
       item += kLineEnd;
       column_ = 1;
     }
   }
   Send(item);
+}
+
+void PrinterPort::Command(std::string_view bytes) {
+  Send(ItemStart() + std::string(bytes));
 }
 
 void PrinterPort::TabTo(int column) {
@@ -111,13 +128,13 @@ void PrinterPort::EndReport() {
     destination_->Finish();
   } catch (const ProgramError& fault) {
     NoteFault(fault);
-    NoteWrittenFiles(false);
+    NoteReportFiles();
     throw;
   } catch (...) {
-    NoteWrittenFiles(false);
+    NoteReportFiles();
     throw;
   }
-  NoteWrittenFiles(true);
+  NoteReportFiles();
 }
 
 }  // namespace zelvo::platform

@@ -32,8 +32,9 @@ class PrinterDestination {
   virtual void Finish() = 0;
   // Ends the open job, if any, without reporting anything.
   virtual void Abandon() noexcept = 0;
-  // The files the jobs since the last call created, in order.
-  virtual std::vector<std::string> TakeWrittenFiles() { return {}; }
+  // For a destination that keeps files: each file the jobs since the last
+  // call made or meant to make, in order, and why one is not there.
+  virtual std::vector<PrintingRecord::File> TakeReportFiles() { return {}; }
   // A file to keep beside the next report (for example the case as a case
   // file, extension "toml"), for a destination that keeps files; the others
   // have nowhere to put it.
@@ -54,9 +55,13 @@ class PrinterPort {
   // A new report at column 1. A report left unfinished before (a restart
   // out of an error window) is abandoned first.
   void BeginReport();
-  // One text item; bytes 128 to 255 pass unchanged. An item that does not
-  // fit in the rest of the line starts a new line, and after the 80th
-  // character of a line the line ends at once.
+  // A printer command of the program's own, sent as it is; it takes no
+  // place on the line.
+  void Command(std::string_view bytes);
+  // One text item; bytes 128 to 255 pass unchanged, and a byte the printer
+  // would take for a command (below 32, or 127) prints as "?". An item that
+  // does not fit in the rest of the line starts a new line, and after the
+  // 80th character of a line the line ends at once.
   void Text(std::string_view text);
   // Blanks up to column `column` (1 to 80); when the line already reaches
   // past it, the line ends first and the new line is padded instead.
@@ -66,6 +71,8 @@ class PrinterPort {
   // Finishes the job. A fault in finishing is raised only when no item of
   // this report raised one, so a printer left off shows one error per step.
   void EndReport();
+  // Abandons the report under way, if any: it was cut short.
+  void CancelReport() noexcept;
   // Hands the destination a file to keep beside the next report.
   void AttachFile(std::string_view extension, std::string content) {
     destination_->AttachFile(extension, std::move(content));
@@ -79,7 +86,7 @@ class PrinterPort {
   std::string ItemStart() const;
   void AbandonReport() noexcept;
   void NoteFault(const ProgramError& fault);
-  void NoteWrittenFiles(bool complete) noexcept;
+  void NoteReportFiles() noexcept;
 
   std::unique_ptr<PrinterDestination> destination_;
   PrintingRecord* record_;

@@ -5,8 +5,8 @@
 
 namespace zelvo::platform {
 
-void PrintingRecord::NoteFile(std::string path, bool complete) {
-  files.push_back({std::move(path), complete});
+void PrintingRecord::NoteFile(File file) {
+  files.push_back(std::move(file));
 }
 
 void PrintingRecord::NoteFault(int type, const std::string& cause) {
@@ -23,7 +23,11 @@ void PrintingRecord::NoteFault(int type, const std::string& cause) {
 std::string PrintingSummary(const PrintingRecord& record) {
   std::string summary;
   for (const auto& file : record.files) {
-    summary += "zelvo: wrote " + file.path + (file.complete ? "" : " (incomplete)") + "\n";
+    if (file.not_written_because.empty()) {
+      summary += "zelvo: wrote " + file.path + "\n";
+    } else {
+      summary += "zelvo: " + file.path + " not written: " + file.not_written_because + "\n";
+    }
   }
   for (const auto& fault : record.faults) {
     summary += "zelvo: printer error " + std::to_string(fault.type) + ": " + fault.cause;

@@ -1,7 +1,8 @@
 #pragma once
 // What the printer did in one run, told on standard error once the program
-// has ended: the report files written and each printer fault's cause in
-// words, beside the bare error number the error window shows.
+// has ended: each report file written or not written and why, and each
+// printer fault's cause in words, beside the bare error number the error
+// window shows.
 
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ namespace zelvo::platform {
 struct PrintingRecord {
   struct File {
     std::string path;
-    bool complete = true;  // false when a fault or an interruption cut the report short
+    std::string not_written_because;  // empty: the file is there, whole
   };
   struct Fault {
     int type = 0;
@@ -19,7 +20,7 @@ struct PrintingRecord {
     int count = 1;  // error windows shown for this cause
   };
 
-  void NoteFile(std::string path, bool complete);
+  void NoteFile(File file);
   // A cause met before is counted, not listed again.
   void NoteFault(int type, const std::string& cause);
 

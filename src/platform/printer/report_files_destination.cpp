@@ -1,34 +1,41 @@
 #include "platform/printer/report_files_destination.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <exception>
+#include <new>
 #include <utility>
-#include <vector>
 
 #include "errors/program_error.h"
 #include "platform/printer/printer_page_text.h"
+#include "platform/process/unfinished_files.h"
 #include "platform/text/zero_padded.h"
 
 namespace zelvo::platform {
 namespace {
 
 constexpr int kLastReportNumber = 99999;
-constexpr mode_t kReportFileMode = 0644;
+constexpr std::string_view kPrinterBytes = "prn";
+constexpr std::string_view kPageText = "txt";
 
-int CreateExclusive(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kReportFileMode);
+bool NameTaken(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
-void WritePageFile(ReportFilesDestination::PageFile& file, ReportPageWriter& writer,
-                   const std::vector<PrintedSheet>& sheets) {
-  int failure = WriteWithin(file.fd.get(), writer.Render(sheets), kPrinterTimeoutMs);
-  int close_failure = file.fd.Close();
-  if (failure == 0) failure = close_failure;
-  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), file.path, failure);
+// Why a file is not there, in the words of a printer fault's cause.
+std::string Reason(int errno_value) {
+  if (errno_value == ETIMEDOUT) return "does not answer";
+  if (errno_value == EEXIST) return "no free report number left";
+  return std::strerror(errno_value);
 }
+
+struct Landing {
+  TemporaryFile* file;
+  std::string extension;
+};
 
 }  // namespace
 
@@ -46,75 +53,43 @@ std::string ReportFilesDestination::PathOf(int number, std::string_view extensio
   return path + "zelvo-report-" + ZeroPadded(number, 3) + "." + std::string(extension);
 }
 
-void ReportFilesDestination::Open() {
-  for (int number = next_number_; number <= kLastReportNumber; ++number) {
-    // Every file of one number is created before any is written; a name
-    // taken by someone else moves the whole report to the next number.
-    std::vector<std::string> paths = {PathOf(number, "prn"), PathOf(number, "txt")};
-    for (const auto& writer : page_writers_) paths.push_back(PathOf(number, writer->Extension()));
-    for (const auto& attachment : attachments_) {
-      paths.push_back(PathOf(number, attachment.extension));
-    }
-    std::vector<UniqueFd> files;
-    int failure = 0;
-    for (const std::string& path : paths) {
-      UniqueFd file(CreateExclusive(path));
-      if (!file.valid()) {
-        failure = errno;
-        break;
-      }
-      files.push_back(std::move(file));
-    }
-    if (files.size() < paths.size()) {
-      // The files made so far are ours and still empty: give the number back.
-      for (size_t i = 0; i < files.size(); ++i) {
-        files[i].Reset();
-        ::unlink(paths[i].c_str());
-      }
-      if (failure == EEXIST) continue;
-      RaisePrinterFault(OpenFaultType(failure), paths[files.size()], failure);
-    }
-    next_number_ = number + 1;
-    prn_ = std::move(files[0]);
-    txt_ = std::move(files[1]);
-    prn_path_ = paths[0];
-    written_.push_back(paths[0]);
-    written_.push_back(paths[1]);
-    sent_.clear();
-    size_t next = 2;
-    for (; next < 2 + page_writers_.size(); ++next) {
-      page_files_.push_back({std::move(files[next]), paths[next]});
-    }
-    WriteAttachments(files, paths, next);
-    return;
-  }
-  RaisePrinterFault(error_type::kPrinterTimeOut,
-                    PathOf(kLastReportNumber, "prn") + ": no free report number left");
+std::vector<std::string> ReportFilesDestination::ReportExtensions() const {
+  std::vector<std::string> extensions = {std::string(kPrinterBytes), std::string(kPageText)};
+  for (const auto& writer : page_writers_) extensions.push_back(writer->Extension());
+  for (const auto& attachment : report_attachments_) extensions.push_back(attachment.extension);
+  return extensions;
 }
 
-void ReportFilesDestination::WriteAttachments(std::vector<UniqueFd>& files,
-                                              const std::vector<std::string>& paths, size_t first) {
-  std::vector<Attachment> attachments = std::exchange(attachments_, {});
-  std::optional<ProgramError> first_fault;
-  for (size_t i = 0; i < attachments.size(); ++i) {
-    UniqueFd& file = files[first + i];
-    const std::string& path = paths[first + i];
-    int failure = WriteWithin(file.get(), attachments[i].content, kPrinterTimeoutMs);
-    int close_failure = file.Close();
-    if (failure == 0) failure = close_failure;
-    if (failure == 0) {
-      written_.push_back(path);
-      continue;
+int ReportFilesDestination::FreeNumber(int first,
+                                       const std::vector<std::string>& extensions) const {
+  for (int number = first; number <= kLastReportNumber; ++number) {
+    bool free = true;
+    for (const std::string& extension : extensions) {
+      if (NameTaken(PathOf(number, extension))) {
+        free = false;
+        break;
+      }
     }
-    // Half a file is no file; the report goes on in its own files.
-    ::unlink(path.c_str());
-    try {
-      RaisePrinterFault(WriteFaultType(failure), path, failure);
-    } catch (const ProgramError& fault) {
-      if (!first_fault) first_fault = fault;
-    }
+    if (free) return number;
   }
-  if (first_fault) throw *first_fault;
+  return 0;
+}
+
+void ReportFilesDestination::Open() {
+  in_report_ = true;
+  send_failure_ = 0;
+  sent_.clear();
+  report_attachments_ = std::exchange(attachments_, {});
+  expected_number_ = FreeNumber(next_number_, ReportExtensions());
+  if (expected_number_ == 0) {
+    send_failure_ = EEXIST;
+    expected_number_ = kLastReportNumber;
+    RaiseNoNumberLeft();
+  }
+  if (const int failure = prn_.Create(folder_, kPrinterBytes); failure != 0) {
+    send_failure_ = failure;
+    RaisePrinterFault(OpenFaultType(failure), PathOf(expected_number_, kPrinterBytes), failure);
+  }
 }
 
 void ReportFilesDestination::AttachFile(std::string_view extension, std::string content) {
@@ -128,64 +103,154 @@ void ReportFilesDestination::AttachFile(std::string_view extension, std::string 
 }
 
 void ReportFilesDestination::Send(std::string_view bytes) {
-  if (!prn_.valid()) Open();
-  int failure = WriteWithin(prn_.get(), bytes, kPrinterTimeoutMs);
-  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), prn_path_, failure);
+  if (!in_report_) {
+    Open();
+  } else if (!prn_.exists()) {
+    // It could not be made: the report goes nowhere, one fault per step.
+    if (send_failure_ == EEXIST) RaiseNoNumberLeft();
+    RaisePrinterFault(OpenFaultType(send_failure_), PathOf(expected_number_, kPrinterBytes),
+                      send_failure_);
+  }
+  if (const int failure = prn_.Write(bytes); failure != 0) {
+    if (send_failure_ == 0) send_failure_ = failure;
+    RaisePrinterFault(WriteFaultType(failure), PathOf(expected_number_, kPrinterBytes), failure);
+  }
   sent_.append(bytes);
 }
 
-std::optional<ProgramError> ReportFilesDestination::WritePageFiles(
-    const std::vector<PrintedSheet>& sheets) noexcept {
-  std::optional<ProgramError> first_fault;
-  for (size_t i = 0; i < page_files_.size(); ++i) {
-    PageFile& file = page_files_[i];
-    try {
-      WritePageFile(file, *page_writers_[i], sheets);
-      written_.push_back(file.path);
-      continue;
-    } catch (const ProgramError& fault) {
-      if (!first_fault) first_fault = fault;
-    } catch (const std::exception& fault) {
-      if (!first_fault) first_fault = ProgramError(error_type::kPrinterFault, fault.what());
-    }
-    // Half a page is no page: the .prn and .txt still hold the report.
-    file.fd.Reset();
-    ::unlink(file.path.c_str());
+void ReportFilesDestination::MakePart(Part& part, std::string_view content) {
+  int failure = part.file.Create(folder_, part.extension);
+  if (failure == 0) {
+    failure = part.file.Write(content);
+    if (const int close_failure = part.file.Close(); failure == 0) failure = close_failure;
+  } else {
+    part.fault_type = OpenFaultType(failure);
   }
-  page_files_.clear();
-  return first_fault;
+  if (failure == 0) return;
+  part.file.Remove();
+  if (part.fault_type == 0) part.fault_type = WriteFaultType(failure);
+  part.not_written_because = Reason(failure);
 }
 
-int ReportFilesDestination::CloseFiles(const std::vector<PrintedSheet>& sheets) {
-  int failure = prn_.Close();
-  if (txt_.valid()) {
-    int text_failure = WriteWithin(txt_.get(), PrinterPageText(sheets), kPrinterTimeoutMs);
-    int close_failure = txt_.Close();
-    if (failure == 0) failure = text_failure != 0 ? text_failure : close_failure;
-  }
+void ReportFilesDestination::MakeParts(std::vector<Part>& parts) {
+  const auto sheets = InterpretPrinterBytes(sent_);
   sent_.clear();
-  return failure;
+  parts.emplace_back(std::string(kPageText));
+  MakePart(parts.back(), PrinterPageText(sheets));
+  for (const auto& writer : page_writers_) {
+    parts.emplace_back(writer->Extension());
+    Part& part = parts.back();
+    try {
+      MakePart(part, writer->Render(sheets));
+    } catch (const ProgramError& fault) {
+      part.fault_type = fault.type();
+      part.not_written_because = fault.what();
+    } catch (const std::exception& fault) {
+      part.fault_type = error_type::kPrinterFault;
+      part.not_written_because = fault.what();
+    }
+  }
+  for (const auto& attachment : std::exchange(report_attachments_, {})) {
+    parts.emplace_back(attachment.extension);
+    MakePart(parts.back(), attachment.content);
+  }
+}
+
+int ReportFilesDestination::Land(std::vector<Part>& parts, int& failure) {
+  std::vector<Landing> landing = {{&prn_, std::string(kPrinterBytes)}};
+  std::vector<std::string> absent;  // whose names must be free all the same
+  for (Part& part : parts) {
+    if (part.file.exists()) {
+      landing.push_back({&part.file, part.extension});
+    } else {
+      absent.push_back(part.extension);
+    }
+  }
+  // Every file takes its name, or none does, whatever signal comes.
+  const SignalsHeld held;
+  failure = EEXIST;
+  for (int number = FreeNumber(expected_number_, absent); number != 0 && failure == EEXIST;
+       number = FreeNumber(number + 1, absent)) {
+    std::vector<std::string> temporary_names;
+    failure = 0;
+    for (size_t i = 0; i < landing.size() && failure == 0; ++i) {
+      temporary_names.push_back(landing[i].file->path());
+      failure = landing[i].file->MoveTo(PathOf(number, landing[i].extension));
+      if (failure != 0) temporary_names.pop_back();
+    }
+    if (failure == 0) {
+      for (const Landing& file : landing) file.file->Keep();
+      next_number_ = number + 1;
+      return number;
+    }
+    // A name is taken: the ones given back, and on to the next number.
+    for (size_t i = 0; i < temporary_names.size(); ++i) {
+      if (const int undo = landing[i].file->MoveTo(temporary_names[i]); undo != 0) failure = undo;
+    }
+  }
+  for (const Landing& file : landing) file.file->Remove();
+  return 0;
+}
+
+void ReportFilesDestination::RaiseNoNumberLeft() const {
+  RaisePrinterFault(error_type::kPrinterTimeOut,
+                    PathOf(kLastReportNumber, kPrinterBytes) + ": no free report number left");
 }
 
 void ReportFilesDestination::Finish() {
-  if (!prn_.valid()) return;
-  const auto sheets = InterpretPrinterBytes(sent_);
-  int failure = CloseFiles(sheets);
-  std::optional<ProgramError> page_fault = WritePageFiles(sheets);
-  if (failure != 0) RaisePrinterFault(WriteFaultType(failure), prn_path_, failure);
-  if (page_fault) throw *page_fault;
+  if (!in_report_) return;
+  const std::string prn_path = PathOf(expected_number_, kPrinterBytes);
+  int failure = send_failure_;
+  if (failure == 0) failure = prn_.Close();
+  if (failure != 0) {
+    send_failure_ = failure;
+    Abandon();
+    RaisePrinterFault(WriteFaultType(failure), prn_path, failure);
+  }
+  std::vector<Part> parts;
+  int number = 0;
+  try {
+    MakeParts(parts);
+    number = Land(parts, failure);
+  } catch (const std::bad_alloc&) {
+    failure = ENOMEM;
+  }
+  if (number == 0) {
+    send_failure_ = failure;
+    Abandon();
+    if (failure == EEXIST) RaiseNoNumberLeft();
+    RaisePrinterFault(OpenFaultType(failure), prn_path, failure);
+  }
+  in_report_ = false;
+  files_.push_back({PathOf(number, kPrinterBytes), ""});
+  const Part* first_fault = nullptr;
+  for (const Part& part : parts) {
+    files_.push_back({PathOf(number, part.extension), part.not_written_because});
+    if (first_fault == nullptr && !part.not_written_because.empty()) first_fault = &part;
+  }
+  if (first_fault != nullptr) {
+    throw ProgramError(first_fault->fault_type, PathOf(number, first_fault->extension) + ": " +
+                                                    first_fault->not_written_because);
+  }
 }
 
 void ReportFilesDestination::Abandon() noexcept {
-  if (!prn_.valid()) return;
-  // What reached the printer-bytes file is the report: its page files show it too.
-  const auto sheets = InterpretPrinterBytes(sent_);
-  CloseFiles(sheets);
-  WritePageFiles(sheets);
+  if (!in_report_) return;
+  in_report_ = false;
+  prn_.Remove();
+  sent_.clear();
+  report_attachments_.clear();
+  try {
+    files_.push_back({PathOf(expected_number_, kPrinterBytes),
+                      send_failure_ != 0 ? Reason(send_failure_) : "the report was cut short"});
+  } catch (const std::bad_alloc&) {
+    // Only the summary at the end misses the line.
+  }
+  send_failure_ = 0;
 }
 
-std::vector<std::string> ReportFilesDestination::TakeWrittenFiles() {
-  return std::exchange(written_, {});
+std::vector<PrintingRecord::File> ReportFilesDestination::TakeReportFiles() {
+  return std::exchange(files_, {});
 }
 
 }  // namespace zelvo::platform

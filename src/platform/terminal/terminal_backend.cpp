@@ -19,6 +19,7 @@
 #include "errors/program_error.h"
 #include "platform/process/child_to_end.h"
 #include "platform/process/end_request.h"
+#include "platform/process/unfinished_files.h"
 #include "platform/terminal/terminfo_capabilities.h"
 #include "platform/terminal/terminfo_keys.h"
 
@@ -130,6 +131,7 @@ void OnEndingSignal(int signal_number) {
   } else if (signal_number == SIGALRM) {
     EndChildAtOnce();
     RestoreTerminal(TCSANOW);
+    RemoveUnfinishedFiles();
     _exit(128 + EndRequestSignal());
   }
   errno = saved_errno;
@@ -141,6 +143,7 @@ void OnCrashSignal(int signal_number) {
   // the end of its input would print the half report it holds.
   EndChildAtOnce();
   RestoreTerminal(TCSANOW);
+  RemoveUnfinishedFiles();
   // Whatever handled it before (the default, a sanitizer) takes it from here;
   // raise fails only for a signal that does not exist.
   sigaction(signal_number, &previous_actions[static_cast<size_t>(signal_number)], nullptr);

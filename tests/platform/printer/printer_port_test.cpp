@@ -25,7 +25,6 @@
 #include "platform/printer/report_files_destination.h"
 #include "platform/process/child_to_end.h"
 #include "platform/process/end_request.h"
-#include "support/file_size_limit.h"
 #include "support/recording_printer.h"
 
 namespace zelvo::platform {
@@ -110,6 +109,30 @@ TEST(PrinterPort, TabsAndTheEightyColumnLine) {
     EXPECT_EQ(log.bytes, c.want) << c.name;
     EXPECT_EQ(port.Column(), c.column_after) << c.name;
   }
+}
+
+// A text may hold anything a record holds; the printer must never take a
+// byte of it for a command. The program's own commands pass as they are.
+TEST(PrinterPort, ATextNeverSendsAPrinterCommand) {
+  std::vector<int> controls;
+  for (int code = 0; code < 0x20; ++code) controls.push_back(code);
+  controls.push_back(0x7F);
+  for (int code : controls) {
+    PrinterLog log;
+    PrinterPort port(RecordingDestination(log));
+    port.BeginReport();
+    port.Text(std::string("A") + static_cast<char>(code) + "B");
+    EXPECT_EQ(log.bytes, "A?B") << "code " << code;
+    EXPECT_EQ(port.Column(), 4) << "code " << code;
+  }
+  PrinterLog log;
+  PrinterPort port(RecordingDestination(log));
+  port.BeginReport();
+  Play(port, {Tab(5)});
+  port.Command("\x1bt\x01");
+  port.Command("\f");
+  Play(port, {Text("\x80\xFF "), Tab(10), Text("X")});
+  EXPECT_EQ(log.bytes, Blanks(4) + "\x1bt\x01\f\x80\xFF" + Blanks(3) + "X");
 }
 
 TEST(PrinterPort, EachItemReachesTheDestinationOnItsOwn) {
@@ -210,7 +233,7 @@ std::vector<int> PrintFourSteps(PrinterPort& port) {
   };
   step([&] {
     port.BeginReport();
-    port.Text("\x1b@");
+    port.Command("\x1b@");
     port.EndLine();
   });
   step([&] {
@@ -224,7 +247,7 @@ std::vector<int> PrintFourSteps(PrinterPort& port) {
     port.EndLine();
   });
   step([&] {
-    port.Text("\f");
+    port.Command("\f");
     port.EndLine();
   });
   step([&] { port.EndReport(); });
@@ -458,27 +481,6 @@ TEST_F(PrinterDestinations, FaultCausesInWords) {
         << c.name << ": got '" << record.faults[0].cause << "'";
     EXPECT_TRUE(record.files.empty()) << c.name;
   }
-}
-
-// Under a file size limit the write fails (SIGXFSZ ignored, as the program
-// does) and the report is out of paper; its files are kept, marked cut short.
-TEST_F(PrinterDestinations, FileSizeLimitIsOutOfPaperAndTheFilesAreIncomplete) {
-  PrintingRecord record;
-  std::vector<int> faults;
-  {
-    const testing::FileSizeLimit limited(20);
-    PrinterPort port(std::make_unique<ReportFilesDestination>(dir_.string()), &record);
-    faults = PrintFourSteps(port);
-  }
-
-  // Set-up and the first frame line fit in 20 bytes; the rest does not.
-  EXPECT_EQ(faults, std::vector<int>(2, error_type::kPrinterOutOfPaper));
-  EXPECT_EQ(fs::file_size(dir_ / "zelvo-report-001.prn"), 20u);
-  const std::string prn = (dir_ / "zelvo-report-001.prn").string();
-  const std::string txt = (dir_ / "zelvo-report-001.txt").string();
-  EXPECT_EQ(PrintingSummary(record),
-            "zelvo: wrote " + prn + " (incomplete)\n" + "zelvo: wrote " + txt + " (incomplete)\n" +
-                "zelvo: printer error 27: " + prn + ": File too large (2 times)\n");
 }
 
 TEST_F(PrinterDestinations, TheSummaryListsTheReportFilesWritten) {
