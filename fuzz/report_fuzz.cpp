@@ -20,7 +20,7 @@
 #include "platform/printer/printer_page.h"
 #include "platform/printer/printer_port.h"
 #include "platform/text/cp437.h"
-#include "report/print_report.h"
+#include "report/report_page.h"
 #include "support/recording_printer.h"
 
 namespace {

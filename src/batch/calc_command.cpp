@@ -17,9 +17,9 @@
 #include "picture/png_picture.h"
 #include "platform/graphics/graphics_screen.h"
 #include "platform/printer/printer_port.h"
-#include "report/print_report.h"
-#include "results/plot_curve.h"
-#include "results/system_curve.h"
+#include "report/report_page.h"
+#include "results/curve_drawing.h"
+#include "results/system_curve_drawing.h"
 
 namespace zelvo::batch {
 namespace {

@@ -1,6 +1,5 @@
 #include "batch/case_calculation.h"
 
-#include "entry/typed_numbers.h"
 #include "errors/program_error.h"
 #include "hydraulics/calculation_chain.h"
 #include "hydraulics/input_defaults.h"
@@ -8,6 +7,7 @@
 #include "hydraulics/manual_pipe_definition.h"
 #include "hydraulics/pipe_table_lookup.h"
 #include "hydraulics/results_figures.h"
+#include "hydraulics/typed_numbers.h"
 
 namespace zelvo::batch {
 namespace {
@@ -24,10 +24,10 @@ std::optional<std::string> DefinePipe(model::CaseRecord& record, const model::Ta
   if (hydraulics::LookUpPipeInTable(record, tables) == hydraulics::PipeTableOutcome::Found) {
     return std::nullopt;
   }
-  const hydraulics::ManualPipeResult manual =
-      hydraulics::DefineManualPipe(record, entry::ManualPipeDimension(record.OutsideDiameterEntry),
-                                   entry::ManualPipeDimension(record.InsideDiameterEntry),
-                                   entry::ManualPipeDimension(record.WallThicknessEntry));
+  const hydraulics::ManualPipeResult manual = hydraulics::DefineManualPipe(
+      record, hydraulics::ManualPipeDimension(record.OutsideDiameterEntry),
+      hydraulics::ManualPipeDimension(record.InsideDiameterEntry),
+      hydraulics::ManualPipeDimension(record.WallThicknessEntry));
   switch (manual.outcome) {
     case hydraulics::ManualPipeOutcome::Defined:
       return std::nullopt;

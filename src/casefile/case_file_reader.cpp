@@ -11,7 +11,7 @@
 
 #include "casefile/case_keys.h"
 #include "casefile/case_value.h"
-#include "entry/typed_numbers.h"
+#include "hydraulics/typed_numbers.h"
 
 namespace zelvo::casefile {
 namespace {
@@ -85,8 +85,8 @@ bool IsSection(std::string_view name) {
 }  // namespace
 
 void ReadTypedNumbers(model::CaseRecord& record) {
-  entry::ReadViscosityEntry(record);
-  entry::ReadEntriesAtScreenEnd(record);
+  hydraulics::ReadViscosityEntry(record);
+  hydraulics::ReadEntriesAtScreenEnd(record);
 }
 
 CaseReading ParseCaseText(std::string_view text) {

@@ -1,6 +1,6 @@
 #include "screens/fluid_window.h"
 
-#include "entry/typed_numbers.h"
+#include "hydraulics/typed_numbers.h"
 #include "screens/message_window.h"
 #include "screens/piping_and_fluid_help.h"
 #include "screens/shown_values.h"
@@ -37,7 +37,7 @@ constexpr ShownValue kCurrentValues[] = {
 constexpr double kLowestSsu = 51;  // the SSU conversion starts above 50
 
 void ReadViscosity(platform::Console&, CaseRecord& record) {
-  entry::ReadViscosityEntry(record);
+  hydraulics::ReadViscosityEntry(record);
 }
 
 void CheckSsuViscosity(platform::Console& console, CaseRecord& record) {

@@ -1,7 +1,7 @@
 #include "screens/manual_pipe_definition.h"
 
-#include "entry/typed_numbers.h"
 #include "hydraulics/manual_pipe_definition.h"
+#include "hydraulics/typed_numbers.h"
 #include "screens/entry_field.h"
 #include "screens/message_window.h"
 #include "screens/window_looks.h"
@@ -45,10 +45,10 @@ LookupOutcome ManualPipeDefinition(platform::Console& console, CaseRecord& recor
   console.WindowPrint(4, 2, "Pipe Wall Thickness [in]");
   RunFieldLoop(console, record, kFields, false);
 
-  const hydraulics::ManualPipeResult result =
-      hydraulics::DefineManualPipe(record, entry::ManualPipeDimension(record.OutsideDiameterEntry),
-                                   entry::ManualPipeDimension(record.InsideDiameterEntry),
-                                   entry::ManualPipeDimension(record.WallThicknessEntry));
+  const hydraulics::ManualPipeResult result = hydraulics::DefineManualPipe(
+      record, hydraulics::ManualPipeDimension(record.OutsideDiameterEntry),
+      hydraulics::ManualPipeDimension(record.InsideDiameterEntry),
+      hydraulics::ManualPipeDimension(record.WallThicknessEntry));
   // Shown over the form, so the user sees the texts the reason refers to.
   if (result.outcome == hydraulics::ManualPipeOutcome::Refused) {
     ShowRefusedInputMessage(console, result.refusal);

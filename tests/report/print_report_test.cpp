@@ -10,12 +10,12 @@
 #include "errors/program_error.h"
 #include "model/case_record.h"
 #include "platform/console/console.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/printer/device_destination.h"
 #include "platform/printer/printer_port.h"
 #include "platform/text/text_screen.h"
 #include "support/recording_printer.h"
 #include "support/screen_reading.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::report {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "errors/program_error.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/graphics/graphics_screen.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::results {
 namespace {

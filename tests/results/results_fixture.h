@@ -10,8 +10,8 @@
 #include "model/case_record.h"
 #include "model/tables.h"
 #include "platform/console/console.h"
-#include "platform/console/scripted_backend.h"
 #include "support/sample_cases.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::results::testing {
 

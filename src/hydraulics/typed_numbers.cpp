@@ -1,8 +1,8 @@
-#include "entry/typed_numbers.h"
+#include "hydraulics/typed_numbers.h"
 
 #include "platform/text/number_text.h"
 
-namespace zelvo::entry {
+namespace zelvo::hydraulics {
 namespace {
 
 constexpr double kHighestInvalidSsu = 50;
@@ -28,4 +28,4 @@ std::optional<double> ManualPipeDimension(const std::string& text) {
   return platform::TextToNumber(text);
 }
 
-}  // namespace zelvo::entry
+}  // namespace zelvo::hydraulics
