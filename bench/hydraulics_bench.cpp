@@ -49,9 +49,9 @@ model::CaseRecord LiquidCase() {
   record.PipeLength = 500;
   record.GateValveCount = 2;
   record.Standard90ElbowCount = 4;
-  record.FluidType = "1";
+  record.FluidType = model::FluidType::kLiquid;
   record.FlowRate = 250;
-  record.FlowUnits = "1";
+  record.FlowUnits = model::FlowUnits::kGpm;
   return record;
 }
 

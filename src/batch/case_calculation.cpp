@@ -58,13 +58,13 @@ std::optional<std::string> CalculateCase(model::CaseRecord& record, const model:
 }
 
 std::string_view FormulaOf(const model::CaseRecord& record) {
-  if (record.FluidType == "1") return "darcy";
+  if (model::IsLiquid(record)) return "darcy";
   if (record.WeymouthFormulaUsed || LostWholeInletPressure(record)) return "weymouth";
   return "simplified";
 }
 
 std::optional<double> OutletPressureOf(const model::CaseRecord& record) {
-  if (record.FluidType == "1") return std::nullopt;
+  if (model::IsLiquid(record)) return std::nullopt;
   if (LostWholeInletPressure(record)) return 0.0;
   return record.WeymouthFormulaUsed ? record.OutletPressureWeymouth
                                     : record.OutletPressureSimplified;

@@ -63,7 +63,7 @@ std::string ValueText(const model::CaseRecord& record, const CaseKey& key) {
     case KeyKind::kChoice:
       break;
   }
-  const std::optional<std::string_view> name = ChoiceNameOf(key, record.*key.text);
+  const std::optional<std::string_view> name = ChoiceNameOf(key, record);
   return name ? "\"" + std::string(*name) + "\"" : "";
 }
 

@@ -1,14 +1,11 @@
 #include "casefile/case_keys.h"
 
+#include "hydraulics/unit_tables.h"
+
 namespace zelvo::casefile {
 namespace {
 
 using model::CaseRecord;
-
-constexpr ChoiceName kFluidTypes[] = {{"1", "liquid"}, {"2", "gas"}};
-constexpr ChoiceName kViscosityUnits[] = {{"1", "cp"}, {"2", "cs"}, {"3", "SSU"}};
-constexpr ChoiceName kFlowUnits[] = {
-    {"1", "GPM"}, {"2", "BPH"}, {"3", "lb/hr"}, {"4", "SCFM"}, {"5", "ICFM"}};
 
 constexpr int kTitleWidth = 25;
 constexpr int kCountWidth = 3;
@@ -41,14 +38,9 @@ constexpr CaseKey Count(std::string_view name, std::int16_t CaseRecord::*field) 
           .integer = field};
 }
 
-constexpr CaseKey Choice(std::string_view name, std::string CaseRecord::*field,
-                         std::span<const ChoiceName> choices) {
-  return {.section = "fluid",
-          .name = name,
-          .kind = KeyKind::kChoice,
-          .width = 1,
-          .text = field,
-          .choices = choices};
+constexpr CaseKey Choice(std::string_view name, model::Selector selector) {
+  return {
+      .section = "fluid", .name = name, .kind = KeyKind::kChoice, .width = 1, .selector = selector};
 }
 
 // Widths are those of the screen fields.
@@ -93,16 +85,16 @@ constexpr CaseKey kKeys[] = {
     Count("other_count", &CaseRecord::OtherFittingCount),
     Real("fittings", "other_k", 5, &CaseRecord::OtherFittingK, "K of each other fitting"),
 
-    Choice("type", &CaseRecord::FluidType, kFluidTypes),
+    Choice("type", model::Selector::kFluidType),
     Real("fluid", "inlet_temperature", 7, &CaseRecord::InletTemperature, "F"),
     Real("fluid", "inlet_pressure", 7, &CaseRecord::InletPressure, "psia"),
     Text("fluid", "viscosity", 8, &CaseRecord::ViscosityEntry, "in viscosity_units, as typed"),
-    Choice("viscosity_units", &CaseRecord::ViscosityUnits, kViscosityUnits),
+    Choice("viscosity_units", model::Selector::kViscosityUnits),
     Text("fluid", "specific_gravity", 6, &CaseRecord::SpecificGravityEntry,
          "water or air = 1, as typed"),
     Text("fluid", "density", 6, &CaseRecord::DensityEntry, "lb/ft3, as typed"),
     Real("fluid", "flow_rate", 9, &CaseRecord::FlowRate, "in flow_units"),
-    Choice("flow_units", &CaseRecord::FlowUnits, kFlowUnits),
+    Choice("flow_units", model::Selector::kFlowUnits),
 };
 
 constexpr std::string_view kSections[] = {"project", "pipe", "fittings", "fluid"};
@@ -128,11 +120,9 @@ std::string QualifiedName(const CaseKey& key) {
   return std::string(key.section) + "." + std::string(key.name);
 }
 
-std::optional<std::string_view> ChoiceNameOf(const CaseKey& key, std::string_view code) {
-  for (const ChoiceName& choice : key.choices) {
-    if (choice.code == code) return choice.name;
-  }
-  return std::nullopt;
+std::optional<std::string_view> ChoiceNameOf(const CaseKey& key, const model::CaseRecord& record) {
+  if (!key.selector) return std::nullopt;
+  return hydraulics::CaseFileNameOf(record, *key.selector);
 }
 
 }  // namespace zelvo::casefile

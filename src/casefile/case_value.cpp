@@ -5,6 +5,7 @@
 #include <string>
 
 #include "casefile/utf8_text.h"
+#include "hydraulics/unit_tables.h"
 #include "platform/text/cp437.h"
 #include "platform/text/number_text.h"
 
@@ -121,12 +122,14 @@ std::optional<std::string> StoreChoice(model::CaseRecord& record, const CaseKey&
                                        const GivenValue& value) {
   if (value.type != Type::kString) return WrongType(value, "a string");
   std::string names;
-  for (const ChoiceName& choice : key.choices) {
-    if (SameLetters(choice.name, value.text)) {
-      record.*key.text = std::string(choice.code);
+  const std::span<const std::string_view> choices = hydraulics::CaseFileNamesOf(*key.selector);
+  const std::string_view codes = model::SelectorCodes(*key.selector);
+  for (size_t i = 0; i < choices.size(); ++i) {
+    if (SameLetters(choices[i], value.text)) {
+      model::StoreSelectorCode(record, *key.selector, codes.substr(i, 1));
       return std::nullopt;
     }
-    names += (names.empty() ? "\"" : ", \"") + std::string(choice.name) + "\"";
+    names += (names.empty() ? "\"" : ", \"") + std::string(choices[i]) + "\"";
   }
   return "\"" + value.text + "\" is not one of " + names;
 }

@@ -1,18 +1,17 @@
 #include "hydraulics/flow_geometry.h"
 
 #include "hydraulics/checked_math.h"
+#include "hydraulics/physical_constants.h"
 
 namespace zelvo::hydraulics {
 namespace {
 
 constexpr char kStep[] = "FlowGeometry";
-// The value of pi every figure of this program was worked out with.
-constexpr double kPi = 3.141592;
 
 }  // namespace
 
 void FlowGeometry(model::CaseRecord& record) {
-  const double diameter_ft = record.PipeInsideDiameter / 12;
+  const double diameter_ft = record.PipeInsideDiameter / kInchesPerFoot;
   // A = pi D^2 / 4
   record.FlowArea = diameter_ft * diameter_ft * kPi / 4;
   // V = Q / A; a zero bore (wall = half the outside diameter) fails here.

@@ -6,13 +6,12 @@
 #include "hydraulics/fittings_equivalent_length.h"
 #include "hydraulics/flow_geometry.h"
 #include "hydraulics/friction_factor.h"
+#include "hydraulics/physical_constants.h"
 
 namespace zelvo::hydraulics {
 namespace {
 
 constexpr char kStep[] = "PressureDropStep";
-constexpr double kStandardPressure = 14.7;    // psia
-constexpr double kStandardTemperature = 520;  // R (60 F)
 constexpr double kWeymouthDiameterExponent = 2.666;
 
 // The line in the units of the gas formulas.
@@ -25,8 +24,9 @@ struct GasLine {
 };
 
 GasLine LineOf(const model::CaseRecord& record) {
-  return GasLine{record.InletPressure, record.InletTemperature + 460, record.SpecificGravity,
-                 record.PipeInsideDiameter, record.EquivalentLength / 5280};
+  return GasLine{record.InletPressure, record.InletTemperature + kRankineOffset,
+                 record.SpecificGravity, record.PipeInsideDiameter,
+                 record.EquivalentLength / kFeetPerMile};
 }
 
 // The outlet pressure the simplified or the Weymouth formula gives for the
@@ -36,9 +36,10 @@ bool OutletPressureAtCurrentFlow(model::CaseRecord& record) {
   record.WeymouthFormulaUsed = false;
   const GasLine line = LineOf(record);
   const double p1_squared = line.inlet_pressure * line.inlet_pressure;
-  // q'h: ft3/h at 14.7 psia and 60 F, from the flow at inlet conditions
-  const double q = 3600 * record.VolumetricFlow * (line.inlet_pressure / kStandardPressure) *
-                   checked::Divide(kStandardTemperature, line.temperature, kStep);
+  // q'h: ft3/h at standard conditions, from the flow at inlet conditions
+  const double q = kSecondsPerHour * record.VolumetricFlow *
+                   (line.inlet_pressure / kStandardPressurePsia) *
+                   checked::Divide(kStandardTemperatureRankine, line.temperature, kStep);
 
   // Simplified compressible flow, Crane 410 p. 3-3:
   // P1^2 - P2^2 = (q'h / 114.2)^2 f Lm T Sg / d^5
@@ -58,8 +59,8 @@ bool OutletPressureAtCurrentFlow(model::CaseRecord& record) {
   // P1^2 > B. Weymouth, Crane 410 p. 3-3:
   // P1^2 - P2^2 = (q'h / 28 / d^2.666)^2 T Sg Lm / 520
   const double b_term = checked::Divide(q / 28, std::pow(d, kWeymouthDiameterExponent), kStep);
-  const double b =
-      b_term * b_term * line.temperature * line.gravity * line.length_miles / kStandardTemperature;
+  const double b = b_term * b_term * line.temperature * line.gravity * line.length_miles /
+                   kStandardTemperatureRankine;
   if (p1_squared > b) {
     record.OutletPressureWeymouth = checked::SquareRoot(p1_squared - b, kStep);
     record.PressureDrop = line.inlet_pressure - record.OutletPressureWeymouth;
@@ -73,15 +74,15 @@ bool OutletPressureAtCurrentFlow(model::CaseRecord& record) {
 // conditions, in ft3/s.
 double LimitFlow(const model::CaseRecord& record) {
   const GasLine line = LineOf(record);
-  // q'h = 28 d^2.666 sqrt(P1^2 x 520 / (Sg Lm T)), ft3/h at 14.7 psia and 60 F
+  // q'h = 28 d^2.666 sqrt(P1^2 x 520 / (Sg Lm T)), ft3/h at standard conditions
   const double standard_flow =
       28 * std::pow(line.diameter, kWeymouthDiameterExponent) *
       checked::SquareRoot(
-          checked::Divide(line.inlet_pressure * line.inlet_pressure * kStandardTemperature,
+          checked::Divide(line.inlet_pressure * line.inlet_pressure * kStandardTemperatureRankine,
                           line.gravity * line.length_miles * line.temperature, kStep),
           kStep);
-  return checked::Finite(standard_flow * (kStandardPressure / line.inlet_pressure) *
-                             (line.temperature / kStandardTemperature) / 3600,
+  return checked::Finite(standard_flow * (kStandardPressurePsia / line.inlet_pressure) *
+                             (line.temperature / kStandardTemperatureRankine) / kSecondsPerHour,
                          kStep);
 }
 
@@ -110,7 +111,8 @@ void GasPressureDrop(model::CaseRecord& record, const model::Tables& tables) {
   }
   record.LineOverloaded = overloaded;
   // Drop as head of gas at the entered density: hf = 144 dP / rho
-  record.FrictionHead = checked::Divide(144 * record.PressureDrop, record.Density, kStep);
+  record.FrictionHead =
+      checked::Divide(kSquareInchesPerSquareFoot * record.PressureDrop, record.Density, kStep);
 }
 
 }  // namespace zelvo::hydraulics

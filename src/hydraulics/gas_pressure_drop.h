@@ -2,7 +2,7 @@
 // Outlet pressure and pressure drop of a gas line by the simplified
 // compressible-flow (isothermal) formula, or by the Weymouth formula when the
 // first cannot pass the flow (Crane 410, page 3-3). Both take the flow at
-// standard conditions, 14.7 psia and 60 F.
+// standard conditions (hydraulics/physical_constants.h).
 
 #include "model/case_record.h"
 #include "model/tables.h"

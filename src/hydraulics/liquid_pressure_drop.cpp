@@ -1,12 +1,12 @@
 #include "hydraulics/liquid_pressure_drop.h"
 
 #include "hydraulics/checked_math.h"
+#include "hydraulics/physical_constants.h"
 
 namespace zelvo::hydraulics {
 namespace {
 
 constexpr char kStep[] = "PressureDropStep";
-constexpr double kGravity = 32.174;  // ft/s2
 
 }  // namespace
 
@@ -16,13 +16,14 @@ void LiquidPressureDrop(model::CaseRecord& record) {
   record.FrictionHead = checked::Finite(
       checked::Divide(record.EquivalentLength * record.FrictionFactor * velocity_squared,
                       record.PipeInsideDiameter, kStep) *
-          12 / 2 / kGravity,
+          kInchesPerFoot / 2 / kGravity,
       kStep);
   // dP [psi] = rho [lb/ft3] hf [ft] / 144 in2/ft2
-  record.PressureDrop = checked::Finite(record.Density * record.FrictionHead / 144, kStep);
+  record.PressureDrop =
+      checked::Finite(record.Density * record.FrictionHead / kSquareInchesPerSquareFoot, kStep);
   // hp = hf [ft] x m [lb/min] / 33000 ft lbf/min per hp
-  record.HydraulicHorsepower =
-      checked::Finite(record.FrictionHead * record.MassFlow / 33000, kStep);
+  record.HydraulicHorsepower = checked::Finite(
+      record.FrictionHead * record.MassFlow / kFootPoundsPerMinutePerHorsepower, kStep);
 }
 
 }  // namespace zelvo::hydraulics

@@ -15,7 +15,8 @@ void ReadViscosityEntry(model::CaseRecord& record) {
 }
 
 void ReadEntriesAtScreenEnd(model::CaseRecord& record) {
-  if (record.ViscosityUnits == "3" && record.Viscosity <= kHighestInvalidSsu) {
+  if (record.ViscosityUnits == model::ViscosityUnits::kSsu &&
+      record.Viscosity <= kHighestInvalidSsu) {
     record.Viscosity = kLowestSsu;
   }
   record.AbsoluteRoughness = platform::TextToNumber(record.RoughnessEntry);

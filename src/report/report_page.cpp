@@ -6,6 +6,7 @@
 
 #include "hydraulics/flow_in_user_units.h"
 #include "hydraulics/gas_pressure_drop.h"
+#include "hydraulics/unit_tables.h"
 #include "platform/text/number_text.h"
 
 namespace zelvo::report {
@@ -63,22 +64,18 @@ void IdentificationLine(PrinterPort& printer, std::string_view left_label, std::
   printer.EndLine();
 }
 
-std::string FluidReferenceText(const std::string& fluid_type) {
-  return fluid_type == "1" ? " (Water = 1)" : " (Air = 1)";
+// Before any choice is made the report prints the last row's texts, as it
+// always has.
+std::string_view FluidReferenceText(std::optional<model::FluidType> type) {
+  return hydraulics::RowOf(type.value_or(model::FluidType::kGas)).report_reference;
 }
 
-std::string ViscosityUnitsText(const std::string& units) {
-  if (units == "1") return " Centipoise, cp";
-  if (units == "2") return " Centistokes, cs";
-  return " SSU";
+std::string_view ViscosityUnitsText(std::optional<model::ViscosityUnits> units) {
+  return hydraulics::RowOf(units.value_or(model::ViscosityUnits::kSsu)).report_text;
 }
 
-std::string FlowUnitsText(const std::string& units) {
-  if (units == "1") return " [GPM]";
-  if (units == "2") return " [BPH]";
-  if (units == "3") return " [lb/hr]";
-  if (units == "4") return " [SCFM]";
-  return " [ACFM]";
+std::string_view FlowUnitsText(std::optional<model::FlowUnits> units) {
+  return hydraulics::RowOf(units.value_or(model::FlowUnits::kIcfm)).report_text;
 }
 
 // A value per 100 ft of equivalent length; before the first calculation the
@@ -98,7 +95,7 @@ std::string OneDecimal(double value) {
 // long flow goes to a second line rather than break the frame.
 void PrintOverloadNote(PrinterPort& printer, const model::CaseRecord& record) {
   const std::string flow = OneDecimal(hydraulics::FlowInUserUnits(record));
-  const std::string units = FlowUnitsText(record.FlowUnits);
+  const std::string_view units = FlowUnitsText(record.FlowUnits);
   constexpr std::string_view kNote = "    Line overloaded: results are for the limit flow";
   const size_t room = kBoxRight - kBoxLeft - 1;
   if (kNote.size() + 4 + flow.size() + units.size() <= room) {
@@ -131,7 +128,7 @@ void PrintHeader(PrinterPort& printer, const model::CaseRecord& record) {
 }
 
 void PrintBody(PrinterPort& printer, const model::CaseRecord& record) {
-  const bool liquid = record.FluidType == "1";
+  const bool liquid = model::IsLiquid(record);
   const double length = record.EquivalentLength;
   FrameLine(printer, kTopLeft, std::string(kInnerWidth, kHorizontal), kTopRight);
   BarLine(printer);

@@ -5,10 +5,10 @@
 #include "hydraulics/flow_in_user_units.h"
 #include "hydraulics/gas_pressure_drop.h"
 #include "hydraulics/results_figures.h"
+#include "hydraulics/unit_tables.h"
 #include "platform/console/scoped_soft_key.h"
 #include "platform/text/number_text.h"
 #include "results/system_curve.h"
-#include "results/unit_captions.h"
 
 namespace zelvo::results {
 namespace {
@@ -48,10 +48,6 @@ void LeftText(platform::Console& console, int window_row, const std::string& tex
   console.WindowPrint(window_row, 2, text.substr(0, kLeftHalfLastColumn - 2));
 }
 
-bool IsLiquid(const model::CaseRecord& record) {
-  return record.FluidType == "1";
-}
-
 void ShowHeader(platform::Console& console, const model::CaseRecord& record) {
   console.OpenWindow({.top = 4,
                       .left = 1,
@@ -85,7 +81,7 @@ void ShowPiping(platform::Console& console, const model::CaseRecord& record) {
 void ShowFluid(platform::Console& console, const model::CaseRecord& record) {
   LeftText(console, 6,
            "Flow Rate :          " + PlainNumberText(record.FlowRate) + " " +
-               FlowUnitsLabel(record.FlowUnits));
+               std::string(hydraulics::CaptionOf(record.FlowUnits)));
   console.WindowPrint(6, 42, "Reynolds Number : ");
   Value(console, 6, 65, record.ReynoldsNumber, "#########");
   console.WindowPrint(7, 2, "Density [lb/ft^3] :  ");
@@ -94,7 +90,7 @@ void ShowFluid(platform::Console& console, const model::CaseRecord& record) {
   Value(console, 7, 66, record.FrictionFactor, "#.####");
   console.WindowPrint(8, 2,
                       "Viscosity :          " + PlainNumberText(record.Viscosity) + " " +
-                          ViscosityUnitsLabel(record.ViscosityUnits));
+                          std::string(hydraulics::CaptionOf(record.ViscosityUnits)));
   console.WindowPrint(9, 2,
                       "Inlet Temp [F] :     " +
                           PlainNumberText(record.InletTemperature).substr(0, kShortNumberWidth));
@@ -104,7 +100,7 @@ void ShowFluid(platform::Console& console, const model::CaseRecord& record) {
 }
 
 void ShowLosses(platform::Console& console, const model::CaseRecord& record) {
-  const bool liquid = IsLiquid(record);
+  const bool liquid = model::IsLiquid(record);
   if (liquid) {
     console.WindowPrint(12, 2, "Friction Head, Hf [ft] :");
     Value(console, 12, 29, record.FrictionHead, "######.#");
@@ -133,7 +129,8 @@ std::string OneDecimal(double value) {
 
 std::string OverloadNote(const model::CaseRecord& record) {
   return "Line overloaded: results are for the limit flow of " +
-         OneDecimal(hydraulics::FlowInUserUnits(record)) + " " + FlowUnitsLabel(record.FlowUnits);
+         OneDecimal(hydraulics::FlowInUserUnits(record)) + " " +
+         std::string(hydraulics::CaptionOf(record.FlowUnits));
 }
 
 void ShowResults(platform::Console& console, model::CaseRecord& record,

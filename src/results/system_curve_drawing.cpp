@@ -1,6 +1,6 @@
 #include "results/system_curve_drawing.h"
 
-#include "results/unit_captions.h"
+#include "hydraulics/unit_tables.h"
 
 namespace zelvo::results {
 
@@ -19,7 +19,7 @@ CurveTitles SystemCurveTitles(const model::CaseRecord& record) {
   return {"",
           record.PipelineTitle,
           "Head vs Flow",
-          "Flow Rate " + FlowUnitsLabel(record.FlowUnits),
+          "Flow Rate " + std::string(hydraulics::CaptionOf(record.FlowUnits)),
           "Head [ft]",
           ""};
 }

@@ -20,9 +20,14 @@ entry::ExitKey EditEntryField(platform::Console& console, model::CaseRecord& rec
     case FieldEditor::kReal:
       return entry::EditRealField(console, kExitKeys, field.width, field.column, field.row,
                                   record.*field.real);
-    case FieldEditor::kChoice:
-      return entry::EditChoiceField(console, kExitKeys, field.column, field.row, record.*field.text,
-                                    field.choices);
+    case FieldEditor::kChoice: {
+      // The screen edits the choice as its digit.
+      std::string code = model::SelectorCode(record, *field.selector);
+      const entry::ExitKey key = entry::EditChoiceField(
+          console, kExitKeys, field.column, field.row, code, model::SelectorCodes(*field.selector));
+      model::StoreSelectorCode(record, *field.selector, code);
+      return key;
+    }
   }
   return entry::ExitKey::kEsc;
 }
@@ -34,7 +39,7 @@ void RunFieldLoop(platform::Console& console, model::CaseRecord& record,
   for (;;) {
     const EntryField& field = fields[static_cast<size_t>(current)];
     if (show_help) {
-      const bool liquid = record.FluidType == "1" && !field.liquid_help.empty();
+      const bool liquid = model::IsLiquid(record) && !field.liquid_help.empty();
       WriteHelpLines(console, liquid ? field.liquid_help : field.help);
     }
     const entry::ExitKey last_key = EditEntryField(console, record, field);

@@ -4,6 +4,7 @@
 // A screen is a table of these walked by RunFieldLoop.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ enum class FieldEditor {
   kDate,     // digits, "-" and "/", into `text`
   kInteger,  // digits, into `integer`
   kReal,     // digits and one point, two decimals, into `real`
-  kChoice,   // one of `choices` or nothing, into `text`
+  kChoice,   // one of the digits of `selector` or nothing
 };
 
 struct EntryField {
@@ -31,7 +32,7 @@ struct EntryField {
   std::string model::CaseRecord::*text = nullptr;
   double model::CaseRecord::*real = nullptr;
   std::int16_t model::CaseRecord::*integer = nullptr;
-  std::string_view choices = {};
+  std::optional<model::Selector> selector = {};
   HelpLines help = {};
   // Shown instead of `help` while the fluid is a liquid.
   HelpLines liquid_help = {};

@@ -43,12 +43,12 @@ model::CaseRecord TypicalCase() {
   record.Standard90ElbowCount = 4;
   record.OtherFittingCount = 3;
   record.OtherFittingK = 1.25;
-  record.FluidType = "1";
+  record.FluidType = model::FluidType::kLiquid;
   record.ViscosityEntry = "40";
-  record.ViscosityUnits = "3";
+  record.ViscosityUnits = model::ViscosityUnits::kSsu;
   record.DensityEntry = "55.5";
   record.FlowRate = 250.75;
-  record.FlowUnits = "2";
+  record.FlowUnits = model::FlowUnits::kBph;
   return record;
 }
 
@@ -58,12 +58,12 @@ model::CaseRecord ManualGasCase() {
   record.PipeSchedule = 40;
   record.OutsideDiameterEntry = "7.2";
   record.WallThicknessEntry = ".3";
-  record.FluidType = "2";
+  record.FluidType = model::FluidType::kGas;
   record.InletTemperature = 100;
   record.InletPressure = 250;
   record.SpecificGravityEntry = "0.6";
   record.FlowRate = 5000;
-  record.FlowUnits = "4";
+  record.FlowUnits = model::FlowUnits::kScfm;
   return record;
 }
 

@@ -36,13 +36,13 @@ model::CaseRecord ShowcaseCase(const std::string& fluid_type) {
   record.PipeLength = 100;
   record.EquivalentLength = 123.45;
   record.FlowRate = 5000;
-  record.FlowUnits = "3";
+  record.FlowUnits = model::FlowUnits::kPoundsPerHour;
   record.Density = 62.37;
   record.Viscosity = 0.019;
-  record.ViscosityUnits = "1";
+  record.ViscosityUnits = model::ViscosityUnits::kCentipoise;
   record.InletTemperature = 1234.56789;
   record.InletPressure = 14.7;
-  record.FluidType = fluid_type;
+  model::StoreSelectorCode(record, model::Selector::kFluidType, fluid_type);
   record.ReynoldsNumber = 1234567890;
   record.FrictionFactor = 12.3;
   record.FrictionHead = 12.5;
@@ -206,8 +206,8 @@ TEST(ShowResults, UnitCaptionsFollowTheirCodes) {
   for (const Case& c : cases) {
     ResultsFixture f;
     model::CaseRecord record = ShowcaseCase("1");
-    record.FlowUnits = c.flow_units;
-    record.ViscosityUnits = c.viscosity_units;
+    model::StoreSelectorCode(record, model::Selector::kFlowUnits, c.flow_units);
+    model::StoreSelectorCode(record, model::Selector::kViscosityUnits, c.viscosity_units);
     f.backend.Press({"F9", "Enter"});
     ShowResults(f.console, record, f.tables);
     ASSERT_EQ(f.snapshots.size(), 1u);
@@ -248,7 +248,7 @@ TEST(ShowResults, GasOverloadNotesTheLimitFlowOnTheLastRow) {
   ResultsFixture f;
   model::CaseRecord record = ShowcaseCase("2");
   record.FlowRate = 1000;
-  record.FlowUnits = "4";
+  record.FlowUnits = model::FlowUnits::kScfm;
   record.InletTemperature = 60;
   record.InletPressure = 14.7;
   // 1000 SCFM at 60 F and 14.7 psia is 1000 / 60 ft3/s; half of it passed.
@@ -407,7 +407,7 @@ TEST(OverloadNote, LimitFlowToOneDecimalInTheUsersUnits) {
   };
   for (const Case& c : cases) {
     model::CaseRecord record;
-    record.FlowUnits = c.units;
+    model::StoreSelectorCode(record, model::Selector::kFlowUnits, c.units);
     record.FlowRate = c.flow_rate;
     record.InletTemperature = 100;
     record.InletPressure = 50;

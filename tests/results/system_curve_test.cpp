@@ -64,7 +64,7 @@ TEST(SystemCurvePoints, FlowsAreWholeMultiplesOfTheDesignFlow) {
 TEST(SystemCurveTitles, PipelineTitleAndFlowUnits) {
   model::CaseRecord record;
   record.PipelineTitle = "LINE 7";
-  record.FlowUnits = "4";
+  record.FlowUnits = model::FlowUnits::kScfm;
   EXPECT_EQ(SystemCurveTitles(record),
             (CurveTitles{"", "LINE 7", "Head vs Flow", "Flow Rate [SCFM]", "Head [ft]", ""}));
 }
