@@ -22,10 +22,4 @@ namespace zelvo::hydraulics {
 // flow overload the line again, the case ends there, at that flow.
 void GasPressureDrop(model::CaseRecord& record, const model::Tables& tables);
 
-// What the results screen and the report say when WeymouthFormulaUsed: the
-// Weymouth friction factor ignores the roughness, so a higher flow can show
-// a lower drop than the simplified formula gives just below it.
-inline constexpr char kWeymouthFormulaNote[] =
-    "Weymouth formula: the simplified formula cannot pass this flow";
-
 }  // namespace zelvo::hydraulics

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "hydraulics/flow_in_user_units.h"
-#include "hydraulics/gas_pressure_drop.h"
+#include "hydraulics/case_outcome.h"
 #include "hydraulics/unit_tables.h"
 #include "platform/text/number_text.h"
 
@@ -85,24 +85,23 @@ std::string Per100Ft(double value, double equivalent_length, std::string_view ma
   return MaskedNumber(100 * value / equivalent_length, mask);
 }
 
-// One decimal, no padding: "2050.6".
-std::string OneDecimal(double value) {
-  std::string text = MaskedNumber(value, "###############.#");
-  return text.substr(text.find_first_not_of(' '));
-}
-
-// The results describe the limit flow, not the flow asked for: say so. A
-// long flow goes to a second line rather than break the frame.
-void PrintOverloadNote(PrinterPort& printer, const model::CaseRecord& record) {
-  const std::string flow = OneDecimal(hydraulics::FlowInUserUnits(record));
+// A note on its bar lines; a figure that would break the frame goes to a
+// second line.
+void PrintNote(PrinterPort& printer, const model::CaseRecord& record,
+               const hydraulics::Note& note) {
+  const hydraulics::NoteWords words = hydraulics::WordsOf(note);
+  if (words.figure.empty()) {
+    BarLine(printer, {"    ", words.lead});
+    return;
+  }
+  const std::string lead = "    " + std::string(words.lead);
   const std::string_view units = FlowUnitsText(record.FlowUnits);
-  constexpr std::string_view kNote = "    Line overloaded: results are for the limit flow";
   const size_t room = kBoxRight - kBoxLeft - 1;
-  if (kNote.size() + 4 + flow.size() + units.size() <= room) {
-    BarLine(printer, {kNote, " of ", flow, units});
+  if (lead.size() + 4 + words.figure.size() + units.size() <= room) {
+    BarLine(printer, {lead, " of ", words.figure, units});
   } else {
-    BarLine(printer, {kNote});
-    BarLine(printer, {"    of ", flow, units});
+    BarLine(printer, {lead});
+    BarLine(printer, {"    of ", words.figure, units});
   }
 }
 
@@ -176,12 +175,9 @@ void PrintBody(PrinterPort& printer, const model::CaseRecord& record) {
           {"    Pressure Drop [psi] =       ", MaskedNumber(record.PressureDrop, "#####.##")});
   BarLine(printer,
           {"    Pressure Drop / 100 ELF =   ", Per100Ft(record.PressureDrop, length, "#####.##")});
-  // The overload note says more, so it comes first and alone.
-  if (record.LineOverloaded) {
-    PrintOverloadNote(printer, record);
-  } else if (record.WeymouthFormulaUsed) {
-    BarLine(printer, {"    ", hydraulics::kWeymouthFormulaNote});
-  }
+  // Room for one note: the first in precedence.
+  const std::vector<hydraulics::Note> notes = hydraulics::NotesOf(record);
+  if (!notes.empty()) PrintNote(printer, record, notes.front());
   if (liquid) {
     BarLine(printer, {"    Hydraulic Horsepower =      ",
                       MaskedNumber(record.HydraulicHorsepower, "#####.##")});

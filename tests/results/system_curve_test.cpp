@@ -110,7 +110,7 @@ TEST(ShowSystemCurve, FromTheResultsScreenAndBack) {
   f.console.SetSoftKeyTrapping(1, true);
 
   f.backend.Press({"F9", "F6", "F1", "Enter", "F9", "Enter"});
-  ShowResults(f.console, record, f.tables);
+  f.Show(record);
   EXPECT_TRUE(looked_at_plot);
   EXPECT_EQ(f.backend.KeysLeft(), 0u);
   ASSERT_EQ(f.snapshots.size(), 2u);
@@ -153,7 +153,7 @@ TEST(ShowSystemCurve, FailureShowsTheErrorWindowAfterLeavingTheGraphics) {
     f.backend.Press({"F9", "F6"});
     if (!c.fail_in_calculation) f.backend.Press("F1");
     f.backend.Press({"F9", "Enter"});
-    ShowResults(f.console, record, f.tables);
+    f.Show(record);
     EXPECT_EQ(type, c.want_type) << c.name;
     EXPECT_EQ(location, kGraphHandlerLocation) << c.name;
     EXPECT_FALSE(graphics_at_error) << c.name;

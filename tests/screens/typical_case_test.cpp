@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "hydraulics/calculation_chain.h"
+#include "hydraulics/case_calculation.h"
 #include "screen_fixture.h"
 #include "screens/pipe_size_lookup.h"
 #include "screens/piping_and_fluid_screen.h"
@@ -32,7 +32,7 @@ class TypicalCaseTest : public ScreenTest {
     ProjectInformationScreen(console, record);
     PipingAndFluidScreen(console, record);
     ASSERT_EQ(PipeSizeLookup(console, record, tables), LookupOutcome::kContinue);
-    hydraulics::RunCalculationChain(record, tables);
+    ASSERT_TRUE(hydraulics::CalculateCase(record, tables, hydraulics::PipeSource::kAsDefined));
   }
 };
 

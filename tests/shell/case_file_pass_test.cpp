@@ -71,7 +71,7 @@ TEST(CaseFilePass, ReportCaseComputesAndReopensTheSameCase) {
     model::CaseRecord computed = reading.record;
     model::Tables tables;
     model::LoadTables(tables);
-    ASSERT_FALSE(batch::CalculateCase(computed, tables)) << c.name;
+    ASSERT_TRUE(batch::CalculateCase(computed, tables)) << c.name;
     EXPECT_EQ(batch::FormulaOf(computed), c.formula) << c.name;
     const model::CaseRecord& shown = typed.program.state().record;
     for (const batch::ResultField& field : batch::ResultFields()) {
