@@ -96,7 +96,7 @@ void ExpectCaseOrClearError(const model::CaseRecord& record,
   ExpectFieldsHoldInputs(record, about);
   const std::string written = casefile::CaseFileText(record);
   const casefile::CaseReading again = casefile::ParseCaseText(written);
-  Expect(!again.error && casefile::CaseFileText(again.record) == written, [&] {
+  Expect(again && casefile::CaseFileText(*again) == written, [&] {
     return about() + ": written as " + Shown(written) + " it does not read back the same";
   });
 }

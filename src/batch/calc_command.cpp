@@ -52,8 +52,8 @@ class CalcRun {
     }
     output_->Finish();
     // Results that did not reach their stream are a failure like any other.
-    if (const std::optional<std::string> wrong = out_.Finish()) {
-      Fail("cannot write the results: " + *wrong);
+    if (const Expected<void, std::string> finished = out_.Finish(); !finished) {
+      Fail("cannot write the results: " + finished.error());
     }
   }
 
@@ -79,8 +79,10 @@ class CalcRun {
       }
       if (!options_.plot_folder.empty()) {
         const std::string path = options_.plot_folder + "/" + batch_case.picture_stem + ".png";
-        if (std::optional<std::string> wrong = WriteNewFile(path, CurvePicture(record, *curve))) {
-          return Fail(batch_case.source + ": " + *wrong);
+        if (const Expected<void, std::string> written =
+                WriteNewFile(path, CurvePicture(record, *curve));
+            !written) {
+          return Fail(batch_case.source + ": " + written.error());
         }
         picture_path = path;
       }

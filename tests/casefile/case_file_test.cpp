@@ -82,14 +82,14 @@ TEST(CaseFile, RoundTrip) {
   for (const Case& c : cases) {
     const std::string text = CaseFileText(c.record);
     const CaseReading reading = ParseCaseText(text);
-    ASSERT_FALSE(reading.error) << c.name << ": " << reading.error->message << "\n" << text;
-    ExpectSameInputs(reading.record, c.record, c.name);
+    ASSERT_TRUE(reading) << c.name << ": " << reading.error().message << "\n" << text;
+    ExpectSameInputs(*reading, c.record, c.name);
   }
   const CaseReading typical = ParseCaseText(CaseFileText(TypicalCase()));
-  EXPECT_EQ(typical.record.AbsoluteRoughness, 0.00015);
-  EXPECT_EQ(typical.record.Viscosity, 51) << "SSU of 50 or less is read as 51";
-  EXPECT_EQ(typical.record.Density, 55.5);
-  EXPECT_EQ(typical.record.SpecificGravity, 0);
+  EXPECT_EQ(typical->AbsoluteRoughness, 0.00015);
+  EXPECT_EQ(typical->Viscosity, 51) << "SSU of 50 or less is read as 51";
+  EXPECT_EQ(typical->Density, 55.5);
+  EXPECT_EQ(typical->SpecificGravity, 0);
 }
 
 TEST(CaseFile, WrittenWithUnitsAndChoiceNames) {
@@ -113,11 +113,11 @@ TEST(CaseFile, ViscosityKeptFromTheCaseBefore) {
   record.Viscosity = 0.019;    // the gas default of the case before
   record.RoughnessEntry = "";  // defaulted to 0.0002: stays empty
   const CaseReading reading = ParseCaseText(CaseFileText(record));
-  ASSERT_FALSE(reading.error);
-  EXPECT_EQ(reading.record.ViscosityEntry, "0.019");
-  EXPECT_EQ(reading.record.Viscosity, 0.019);
-  EXPECT_EQ(reading.record.RoughnessEntry, "");
-  EXPECT_EQ(reading.record.SpecificGravityEntry, "");
+  ASSERT_TRUE(reading);
+  EXPECT_EQ(reading->ViscosityEntry, "0.019");
+  EXPECT_EQ(reading->Viscosity, 0.019);
+  EXPECT_EQ(reading->RoughnessEntry, "");
+  EXPECT_EQ(reading->SpecificGravityEntry, "");
 }
 
 // A message quotes names, values and characters of the file: only as text,
