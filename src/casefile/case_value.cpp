@@ -69,9 +69,9 @@ Expected<void, std::string> StoreText(model::CaseRecord& record, const CaseKey& 
   return {};
 }
 
-// The field's mask: width - 3 integer places, the point and two decimals.
+// The field's mask: its integer places, the point and its decimals.
 std::string RealMask(const CaseKey& key) {
-  return std::string(key.width - 3, '#') + ".##";
+  return std::string(key.width - 1 - key.decimals, '#') + "." + std::string(key.decimals, '#');
 }
 
 Expected<void, std::string> StoreReal(model::CaseRecord& record, const CaseKey& key,
@@ -88,7 +88,7 @@ Expected<void, std::string> StoreReal(model::CaseRecord& record, const CaseKey& 
   if (number < 0) return Unexpected<std::string>("is negative");
   // Well below the field's largest value a number always fits; near it the
   // mask's own rounding decides.
-  const double room = std::pow(10.0, key.width - 3);
+  const double room = std::pow(10.0, key.width - 1 - key.decimals);
   if (number >= room - 1) {
     const std::string mask = RealMask(key);
     if (platform::MaskedNumber(number, mask).front() == '%') {

@@ -15,6 +15,7 @@ namespace zelvo::screens {
 namespace {
 
 using model::CaseRecord;
+namespace input = model::input;
 
 constexpr platform::WindowSpec kFluidWindow = EntryWindow(11, 1, 14, 50);
 constexpr platform::WindowSpec kFluidDefaultsWindow = DefaultsWindow(11, 35, 14, 15);
@@ -57,26 +58,18 @@ void CheckSsuViscosity(platform::Console& console, CaseRecord& record) {
 
 // clang-format off
 constexpr EntryField kFields[] = {
-    {.row = 12, .column = 25, .width = 1, .editor = FieldEditor::kChoice,
-     .selector = model::Selector::kFluidType, .help = help::kFluidType},
-    {.row = 13, .column = 25, .width = 7, .editor = FieldEditor::kReal,
-     .real = &CaseRecord::InletTemperature, .help = help::kFittingsKeyOnly},
-    {.row = 14, .column = 25, .width = 7, .editor = FieldEditor::kReal,
-     .real = &CaseRecord::InletPressure, .help = help::kFittingsKeyOnly},
-    {.row = 15, .column = 25, .width = 8, .editor = FieldEditor::kText,
-     .text = &CaseRecord::ViscosityEntry, .help = help::kGasViscosity,
+    {.row = 12, .column = 25, .input = &input::kFluidType, .help = help::kFluidType},
+    {.row = 13, .column = 25, .input = &input::kInletTemperature, .help = help::kFittingsKeyOnly},
+    {.row = 14, .column = 25, .input = &input::kInletPressure, .help = help::kFittingsKeyOnly},
+    {.row = 15, .column = 25, .input = &input::kViscosityEntry, .help = help::kGasViscosity,
      .liquid_help = help::kLiquidViscosity, .after_edit = ReadViscosity},
-    {.row = 16, .column = 25, .width = 1, .editor = FieldEditor::kChoice,
-     .selector = model::Selector::kViscosityUnits, .help = help::kViscosityUnits,
+    {.row = 16, .column = 25, .input = &input::kViscosityUnits, .help = help::kViscosityUnits,
      .after_edit = CheckSsuViscosity},
-    {.row = 17, .column = 25, .width = 6, .editor = FieldEditor::kText,
-     .text = &CaseRecord::SpecificGravityEntry, .help = help::kSpecificGravity},
-    {.row = 18, .column = 25, .width = 6, .editor = FieldEditor::kText,
-     .text = &CaseRecord::DensityEntry, .help = help::kFittingsKeyOnly},
-    {.row = 19, .column = 25, .width = 9, .editor = FieldEditor::kReal,
-     .real = &CaseRecord::FlowRate, .help = help::kFittingsKeyOnly},
-    {.row = 20, .column = 25, .width = 1, .editor = FieldEditor::kChoice,
-     .selector = model::Selector::kFlowUnits, .help = help::kFlowUnits},
+    {.row = 17, .column = 25, .input = &input::kSpecificGravityEntry,
+     .help = help::kSpecificGravity},
+    {.row = 18, .column = 25, .input = &input::kDensityEntry, .help = help::kFittingsKeyOnly},
+    {.row = 19, .column = 25, .input = &input::kFlowRate, .help = help::kFittingsKeyOnly},
+    {.row = 20, .column = 25, .input = &input::kFlowUnits, .help = help::kFlowUnits},
 };
 // clang-format on
 

@@ -15,14 +15,10 @@ constexpr platform::WindowSpec kHeadingWindow = NoticeWindow(1, 1, 4, 80);
 constexpr platform::WindowSpec kHelpWindow = EntryWindow(5, 51, 20, 30);
 constexpr platform::WindowSpec kEntryWindow = EntryWindow(5, 1, 20, 50);
 
-constexpr EntryField TextField(int row, std::string CaseRecord::*text) {
-  return {.row = row, .column = 42, .width = 6, .editor = FieldEditor::kText, .text = text};
-}
-
 constexpr EntryField kFields[] = {
-    TextField(7, &CaseRecord::OutsideDiameterEntry),
-    TextField(8, &CaseRecord::InsideDiameterEntry),
-    TextField(9, &CaseRecord::WallThicknessEntry),
+    {.row = 7, .column = 42, .input = &model::input::kOutsideDiameterEntry},
+    {.row = 8, .column = 42, .input = &model::input::kInsideDiameterEntry},
+    {.row = 9, .column = 42, .input = &model::input::kWallThicknessEntry},
 };
 
 }  // namespace
@@ -57,6 +53,10 @@ LookupOutcome ManualPipeDefinition(platform::Console& console, CaseRecord& recor
   return result.outcome == hydraulics::ManualPipeOutcome::Defined
              ? LookupOutcome::kContinue
              : LookupOutcome::kRestartAtPipingScreen;
+}
+
+std::span<const EntryField> ManualPipeFields() {
+  return kFields;
 }
 
 }  // namespace zelvo::screens
