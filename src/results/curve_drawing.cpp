@@ -68,8 +68,11 @@ void PrintTick(GraphicsScreen& screen, int row, int column, double value) {
                MaskedNumber(value, kTickMask));
 }
 
-void PolyLine(GraphicsScreen& screen, const double* x, const double* y, int count) {
-  for (int k = 2; k <= count; ++k) screen.PlotLine(x[k - 1], y[k - 1], x[k], y[k]);
+void PolyLine(GraphicsScreen& screen, const CurveSeries& x, const CurveSeries& y, int count) {
+  for (int k = 1; k < count; ++k) {
+    const auto at = static_cast<size_t>(k);
+    screen.PlotLine(x[at - 1], y[at - 1], x[at], y[at]);
+  }
 }
 
 }  // namespace
@@ -87,10 +90,10 @@ void DrawCurve(GraphicsScreen& screen, const CurvePoints& points, int point_coun
   screen.SetPlotArea(kAreaLeft, kAreaTop, kAreaRight, kAreaBottom);
 
   Extent horizontal, first, second;
-  for (int k = 1; k <= n; ++k) {
-    horizontal.Take(points[1][k]);
-    first.Take(points[2][k]);
-    second.Take(points[3][k]);
+  for (size_t k = 0; k < static_cast<size_t>(n); ++k) {
+    horizontal.Take(points.horizontal[k]);
+    first.Take(points.first[k]);
+    second.Take(points.second[k]);
   }
   const bool has_second = second.high != 0 || second.low != 0;
   const double y_high = std::max(first.high, second.high);
@@ -107,18 +110,18 @@ void DrawCurve(GraphicsScreen& screen, const CurvePoints& points, int point_coun
       screen.PlotLine(0, 10 * k, 100, 10 * k);
     }
   }
-  PrintInCells(screen, 2, 1, kMarginLastColumn, titles[1]);
-  PrintInCells(screen, 4, 1, kMarginLastColumn, titles[2]);
+  PrintInCells(screen, 2, 1, kMarginLastColumn, titles.title);
+  PrintInCells(screen, 4, 1, kMarginLastColumn, titles.subtitle);
 
   // Positions are fractions of the range; the low end is not subtracted, so
   // values are drawn from 0.
   double x_range = UsableRange(horizontal.high - horizontal.low);
   double y_range = UsableRange(y_high - y_low);
-  double x[kMaxCurvePoints + 1] = {}, y[kMaxCurvePoints + 1] = {}, y2[kMaxCurvePoints + 1] = {};
-  for (int k = 1; k <= n; ++k) {
-    x[k] = kWorldSize * points[1][k] / x_range;
-    y[k] = kWorldSize * points[2][k] / y_range;
-    y2[k] = kWorldSize * points[3][k] / y_range;
+  CurveSeries x{}, y{}, y2{};
+  for (size_t k = 0; k < static_cast<size_t>(n); ++k) {
+    x[k] = kWorldSize * points.horizontal[k] / x_range;
+    y[k] = kWorldSize * points.first[k] / y_range;
+    y2[k] = kWorldSize * points.second[k] / y_range;
     screen.PlotPoint(x[k], y[k]);
     screen.PlotCircle(x[k], y[k], kMarkerRadius);
     if (has_second) {
@@ -135,13 +138,14 @@ void DrawCurve(GraphicsScreen& screen, const CurvePoints& points, int point_coun
   const double x_scale = Normalise(x_range);
   const double y_scale = Normalise(y_range);
   screen.PrintText(8, 1, "Circle:");
-  PrintInCells(screen, 9, 2, kMarginLastColumn, titles[4]);
+  PrintInCells(screen, 9, 2, kMarginLastColumn, titles.first_caption);
   if (has_second) {
     screen.PrintText(11, 1, "Square:");
-    PrintInCells(screen, 12, 2, kMarginLastColumn, titles[5]);
+    PrintInCells(screen, 12, 2, kMarginLastColumn, titles.second_caption);
   }
   PrintInCells(screen, 14, 1, kMarginLastColumn, "(Scale x " + PrintedNumber(y_scale) + ")");
-  screen.PrintText(23, 30, titles[3] + "  (Scale x " + PrintedNumber(x_scale) + ")");
+  screen.PrintText(23, 30,
+                   titles.horizontal_caption + "  (Scale x " + PrintedNumber(x_scale) + ")");
   // Column 25 + 5k starts a cell left of the vertical grid line k; row
   // 21 - 2k holds the horizontal grid line k.
   for (int k = 0; k <= 10; ++k) {

@@ -14,19 +14,29 @@ namespace zelvo::results {
 
 inline constexpr int kMaxCurvePoints = 10;
 
-// Indexed [series][point], both counted from 1 (index 0 is unused): series
-// 1 the horizontal values, 2 the first vertical series, 3 the second (all
-// zero when there is none).
-using CurvePoints = std::array<std::array<double, kMaxCurvePoints + 1>, kMaxCurvePoints + 1>;
+// One value per point, the first point at index 0.
+using CurveSeries = std::array<double, kMaxCurvePoints>;
 
-// Indexed from 1 (index 0 is unused): 1 title, 2 subtitle, 3 horizontal
-// caption, 4 caption of the first series, 5 caption of the second.
-using CurveTitles = std::array<std::string, 6>;
+struct CurvePoints {
+  CurveSeries horizontal{};
+  CurveSeries first{};   // drawn as circles
+  CurveSeries second{};  // drawn as squares; all zero when there is none
+  bool operator==(const CurvePoints&) const = default;
+};
+
+struct CurveTitles {
+  std::string title = {};
+  std::string subtitle = {};
+  std::string horizontal_caption = {};
+  std::string first_caption = {};
+  std::string second_caption = {};
+  bool operator==(const CurveTitles&) const = default;
+};
 
 // More than kMaxCurvePoints raises ProgramError (subscript out of range).
 void CheckCurvePointCount(int point_count);
 
-// Draws points 1 to `point_count` on `screen`. More than kMaxCurvePoints
+// Draws the first `point_count` points on `screen`. More than kMaxCurvePoints
 // raises ProgramError (subscript out of range). A range of 0 (every value
 // 0), or one that is not finite, is drawn as a range of 1.
 void DrawCurve(platform::GraphicsScreen& screen, const CurvePoints& points, int point_count,

@@ -16,8 +16,8 @@ namespace zelvo::results {
 inline constexpr int kGraphHandlerLocation = 2006;
 
 // The system curve of `working` (which ends holding the sixth point) as the
-// plot takes it: series 1 the flow in the units of FlowRate, series 2 the
-// friction head in ft.
+// plot takes it: horizontally the flow in the units of FlowRate, the first
+// series the friction head in ft.
 CurvePoints SystemCurvePoints(model::CaseRecord& working, const model::Tables& tables);
 
 // Computes the curve on a copy of the case, so the record keeps its

@@ -6,22 +6,20 @@ namespace zelvo::results {
 
 CurvePoints CurvePointsOf(const hydraulics::SystemCurve& curve) {
   CurvePoints points{};
-  int k = 1;
+  size_t k = 0;
   for (const hydraulics::SystemCurvePoint& point : curve) {
-    points[1][k] = point.flow;
-    points[2][k] = point.friction_head;
+    points.horizontal[k] = point.flow;
+    points.first[k] = point.friction_head;
     ++k;
   }
   return points;
 }
 
 CurveTitles SystemCurveTitles(const model::CaseRecord& record) {
-  return {"",
-          record.PipelineTitle,
-          "Head vs Flow",
-          "Flow Rate " + std::string(hydraulics::CaptionOf(record.FlowUnits)),
-          "Head [ft]",
-          ""};
+  return {.title = record.PipelineTitle,
+          .subtitle = "Head vs Flow",
+          .horizontal_caption = "Flow Rate " + std::string(hydraulics::CaptionOf(record.FlowUnits)),
+          .first_caption = "Head [ft]"};
 }
 
 }  // namespace zelvo::results

@@ -9,8 +9,8 @@ namespace zelvo::results {
 
 inline constexpr int kSystemCurvePointCount = hydraulics::kSystemCurvePointCount;
 
-// Series 1 the flow in the units of FlowRate, series 2 the friction head in
-// ft.
+// Horizontally the flow in the units of FlowRate, the first series the
+// friction head in ft.
 CurvePoints CurvePointsOf(const hydraulics::SystemCurve& curve);
 
 // The five texts of the plot for this case.
