@@ -63,9 +63,9 @@ CaseRecord RecordOf(FuzzedDataProvider& fuzz) {
     *title = FieldText(fuzz, 25);
   }
   record.ProjectDate = FieldText(fuzz, 10);
-  model::StoreSelectorCode(record, model::Selector::kFluidType, Selector(fuzz));
-  model::StoreSelectorCode(record, model::Selector::kViscosityUnits, Selector(fuzz));
-  model::StoreSelectorCode(record, model::Selector::kFlowUnits, Selector(fuzz));
+  zelvo::model::StoreSelectorCode(record, zelvo::model::Selector::kFluidType, Selector(fuzz));
+  zelvo::model::StoreSelectorCode(record, zelvo::model::Selector::kViscosityUnits, Selector(fuzz));
+  zelvo::model::StoreSelectorCode(record, zelvo::model::Selector::kFlowUnits, Selector(fuzz));
   record.PipeSchedule = fuzz.ConsumeIntegral<std::int16_t>();
   record.LineOverloaded = fuzz.ConsumeBool();
   record.WeymouthFormulaUsed = fuzz.ConsumeBool();
