@@ -49,9 +49,9 @@ model::CaseRecord LiquidCase() {
   record.PipeLength = 500;
   record.GateValveCount = 2;
   record.Standard90ElbowCount = 4;
-  record.FluidType = "1";
+  record.FluidType = model::FluidType::kLiquid;
   record.FlowRate = 250;
-  record.FlowUnits = "1";
+  record.FlowUnits = model::FlowUnits::kGpm;
   return record;
 }
 
@@ -86,7 +86,7 @@ void RunSystemCurve(benchmark::State& state, model::CaseRecord record) {
     benchmark::DoNotOptimize(points);
   }
   // Point 4 is the design flow again.
-  if (points[2][4] != design_head) throw std::logic_error("the curve missed the design point");
+  if (points.first[3] != design_head) throw std::logic_error("the curve missed the design point");
 }
 
 void BM_LiquidSystemCurve(benchmark::State& state) {

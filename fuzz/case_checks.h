@@ -61,14 +61,16 @@ void ExpectFieldsHoldInputs(const model::CaseRecord& record, const About& about)
         break;
       }
       case KeyKind::kChoice: {
-        const std::string& code = record.*key.text;
-        Expect(code.empty() || casefile::ChoiceNameOf(key, code),
+        const std::string code = model::SelectorCode(record, *key.selector);
+        Expect(code.empty() || casefile::ChoiceNameOf(key, record),
                [&] { return where() + " is no choice"; });
         break;
       }
       case KeyKind::kReal: {
         const double value = record.*key.real;
-        const std::string mask = std::string(static_cast<size_t>(key.width - 3), '#') + ".##";
+        const std::string mask =
+            std::string(static_cast<size_t>(key.width - 1 - key.decimals), '#') + "." +
+            std::string(static_cast<size_t>(key.decimals), '#');
         Expect(std::isfinite(value) && value >= 0 &&
                    platform::MaskedNumber(value, mask).front() != '%',
                [&] { return where() + " holds " + platform::PlainNumberText(value); });
@@ -96,7 +98,7 @@ void ExpectCaseOrClearError(const model::CaseRecord& record,
   ExpectFieldsHoldInputs(record, about);
   const std::string written = casefile::CaseFileText(record);
   const casefile::CaseReading again = casefile::ParseCaseText(written);
-  Expect(!again.error && casefile::CaseFileText(again.record) == written, [&] {
+  Expect(again && casefile::CaseFileText(*again) == written, [&] {
     return about() + ": written as " + Shown(written) + " it does not read back the same";
   });
 }

@@ -11,7 +11,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const zelvo::casefile::CaseReading reading = zelvo::casefile::ParseCaseText(text);
-  zelvo::fuzzing::ExpectCaseOrClearError(
-      reading.record, reading.error, [&] { return "case file " + zelvo::fuzzing::Shown(text); });
+  const auto about = [&] { return "case file " + zelvo::fuzzing::Shown(text); };
+  if (reading) {
+    zelvo::fuzzing::ExpectCaseOrClearError(*reading, std::nullopt, about);
+  } else {
+    zelvo::fuzzing::ExpectCaseOrClearError({}, reading.error(), about);
+  }
   return 0;
 }

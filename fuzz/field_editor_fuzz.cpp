@@ -23,10 +23,10 @@
 #include "fuzz_check.h"
 #include "platform/console/console.h"
 #include "platform/console/key.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/text/number_text.h"
 #include "platform/text/text_screen.h"
 #include "scripted_console.h"
+#include "support/scripted_backend.h"
 
 namespace {
 

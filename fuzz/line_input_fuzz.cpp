@@ -20,9 +20,9 @@
 #include "fuzz_check.h"
 #include "platform/console/console.h"
 #include "platform/console/key.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/text/text_screen.h"
 #include "scripted_console.h"
+#include "support/scripted_backend.h"
 
 namespace {
 

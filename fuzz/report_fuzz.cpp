@@ -20,7 +20,7 @@
 #include "platform/printer/printer_page.h"
 #include "platform/printer/printer_port.h"
 #include "platform/text/cp437.h"
-#include "report/print_report.h"
+#include "report/report_page.h"
 #include "support/recording_printer.h"
 
 namespace {
@@ -63,9 +63,9 @@ CaseRecord RecordOf(FuzzedDataProvider& fuzz) {
     *title = FieldText(fuzz, 25);
   }
   record.ProjectDate = FieldText(fuzz, 10);
-  record.FluidType = Selector(fuzz);
-  record.ViscosityUnits = Selector(fuzz);
-  record.FlowUnits = Selector(fuzz);
+  zelvo::model::StoreSelectorCode(record, zelvo::model::Selector::kFluidType, Selector(fuzz));
+  zelvo::model::StoreSelectorCode(record, zelvo::model::Selector::kViscosityUnits, Selector(fuzz));
+  zelvo::model::StoreSelectorCode(record, zelvo::model::Selector::kFlowUnits, Selector(fuzz));
   record.PipeSchedule = fuzz.ConsumeIntegral<std::int16_t>();
   record.LineOverloaded = fuzz.ConsumeBool();
   record.WeymouthFormulaUsed = fuzz.ConsumeBool();

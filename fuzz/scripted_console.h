@@ -8,8 +8,8 @@
 
 #include "platform/console/console.h"
 #include "platform/console/key.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/text/text_screen.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::fuzzing {
 

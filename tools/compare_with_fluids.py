@@ -1,23 +1,30 @@
 #!/usr/bin/python3
-"""Measures ZELVO's calculation methods against the open engineering library
-fluids (Debian package python3-fluids): the exact Colebrook equation, full
+"""Measures ZELVO's results against the open engineering library fluids
+(Debian package python3-fluids): the exact Colebrook equation, full
 isothermal gas flow with its acceleration term and choking, the Crane 410
 resistance coefficients and the ASME B36.10 pipe schedules.
 
-Run from the source tree: python3 tools/compare_with_fluids.py
-It prints the figures the README's "Accuracy" section quotes. Neither the
-build nor the tests need it.
+Run from the source tree after a build:
+    tools/compare_with_fluids.py [path to zelvo]
+(build/release/zelvo by default). Each grid of cases goes to `zelvo calc
+--csv` as a CSV sweep, and what the program answers (Reynolds number,
+friction factor, outlet pressure, formula, limit flow) is compared with
+fluids: the figures measure the program, not a copy of its formulas. It
+prints the figures the README's "Accuracy" section quotes. Neither the build
+nor the tests need it.
 
-The pipe and K tables are read from src/model/tables.cpp, so the comparison
-follows the program's data. The friction factor and the two gas formulas
-are restated here as the README describes them (Crane 410, page 3-3); they
-are a few lines each and take the same constants as the program.
+The pipe and K tables are read from src/model/tables.cpp, the program's
+data.
 """
 
+import csv
+import io
 import math
 import pathlib
 import re
+import subprocess
 import sys
+import tempfile
 
 from fluids import compressible, fittings, friction, piping
 
@@ -28,8 +35,11 @@ PSI = 6894.757293168
 LB_PER_FT3 = 16.01846337
 LB = 0.45359237
 
-AIR_DENSITY = 0.0764  # lb/ft3 at 14.7 psia and 60 F
-TABLES = pathlib.Path(__file__).resolve().parent.parent / "src" / "model" / "tables.cpp"
+AIR_DENSITY = 0.0764  # lb/ft3 at 14.7 psia and 60 F, as the program takes air
+SOURCE = pathlib.Path(__file__).resolve().parent.parent
+TABLES = SOURCE / "src" / "model" / "tables.cpp"
+ZELVO = SOURCE / "build" / "release" / "zelvo"
+LARGEST_FLOW = 999999.99  # the flow rate field's mask, ######.##
 
 
 def table_rows(name):
@@ -39,60 +49,68 @@ def table_rows(name):
     return [[float(v) for v in row.split(",")] for row in re.findall(r"\{([^{}]*)\}", body)]
 
 
-# --- ZELVO's methods -------------------------------------------------------
+# --- The program -----------------------------------------------------------
 
-def zelvo_friction_factor(reynolds, relative_roughness):
-    """64/Re below 2000; otherwise Colebrook by interval halving between 0.005
-    and 0.1 from 0.02 until the step is 0.0002 or less."""
-    if reynolds < 2000:
-        return 64 / reynolds
-    f, upper, lower, previous = 0.02, 0.1, 0.005, 0.0
-    while abs(f - previous) > 0.0002:
-        previous = f
-        left = 1 / math.sqrt(f)
-        right = -2 * math.log10(relative_roughness / 3.7 + 2.51 / reynolds / math.sqrt(f))
-        if left - right > 0:
-            f, lower = f + (upper - f) / 2, previous
-        else:
-            f, upper = f - abs(lower - f) / 2, previous
-    return f
-
-
-def zelvo_gas(standard_ft3_per_h, f, length_ft, d_in, p1, t_rankine, sg):
-    """Outlet pressure (psia) and the formula that gave it, or None when
-    neither passes the flow: simplified isothermal, then Weymouth."""
-    lm = length_ft / 5280
-    a = (standard_ft3_per_h / 114.2) ** 2 * f * lm * t_rankine * sg / d_in ** 5
-    if p1 * p1 > a:
-        return math.sqrt(p1 * p1 - a), "simplified"
-    b = (standard_ft3_per_h / 28 / d_in ** 2.666) ** 2 * t_rankine * sg * lm / 520
-    if p1 * p1 > b:
-        return math.sqrt(p1 * p1 - b), "Weymouth"
-    return None, "overload"
+def zelvo_calc(cases):
+    """Runs `zelvo calc --csv` on one CSV sweep of `cases` (dicts of case
+    keys, all with the same keys) and returns the result row of each case, in
+    order, or None for a case the program refused."""
+    keys = list(cases[0])
+    sweep = io.StringIO()
+    writer = csv.writer(sweep, lineterminator="\n")
+    writer.writerow(keys)
+    for case in cases:
+        writer.writerow([case[key] for key in keys])
+    with tempfile.NamedTemporaryFile("w", suffix=".csv") as sweep_file:
+        sweep_file.write(sweep.getvalue())
+        sweep_file.flush()
+        run = subprocess.run([str(ZELVO), "calc", "--csv", sweep_file.name], capture_output=True,
+                             text=True, check=False)
+    rows = [None] * len(cases)
+    for row in csv.DictReader(io.StringIO(run.stdout)):
+        line = int(row["source"].rsplit(":", 1)[1])  # the header is line 1
+        rows[line - 2] = row
+    return rows
 
 
-def weymouth_limit_flow(length_ft, d_in, p1, t_rankine, sg):
-    """Standard ft3/h at an outlet pressure of 0."""
-    return 28 * d_in ** 2.666 * math.sqrt(p1 * p1 * 520 / (sg * length_ft / 5280 * t_rankine))
+def real(text):
+    return float(text) if text else None
 
 
 # --- Comparisons -----------------------------------------------------------
 
+CENTISTOKE = 1.07639e-05  # ft2/s, as the program converts
+
+
 def friction_factor_comparison():
-    worst, total, count = (0.0, 0, 0), 0.0, 0
+    """A 12 in schedule 40 line carrying a liquid of 1 cSt at the flows and
+    with the roughnesses that give the grid's Reynolds numbers and relative
+    roughnesses; the program's friction factor against fluids' exact
+    Colebrook root at the Reynolds number the program reports."""
+    bore_ft = 11.938 / 12
+    cases, grid = [], []
     for i in range(81):
-        reynolds = 10 ** (math.log10(2000) + i * (8 - math.log10(2000)) / 80)
+        reynolds = 10 ** (math.log10(2000) + i * (8 - math.log10(2000)) / 80) * (1 + 1e-9)
         for j in range(81):
-            ed = 10 ** (-6 + j * (math.log10(0.05) + 6) / 80)
-            exact = friction.Colebrook(reynolds, ed)
-            deviation = abs(zelvo_friction_factor(reynolds, ed) / exact - 1)
-            total += deviation
-            count += 1
-            if deviation > worst[0]:
-                worst = (deviation, reynolds, ed)
+            roughness = f"{10 ** (-6 + j * (math.log10(0.05) + 6) / 80) * bore_ft:.2e}"
+            icfm = reynolds * CENTISTOKE / bore_ft * math.pi * bore_ft ** 2 / 4 * 60
+            cases.append({"pipe.nominal_size": 12, "pipe.schedule": 40,
+                          "pipe.roughness": roughness, "fluid.type": "liquid",
+                          "fluid.viscosity": 1, "fluid.viscosity_units": "cs",
+                          "fluid.flow_rate": repr(icfm), "fluid.flow_units": "ICFM"})
+            grid.append(float(roughness))
+    worst, total, count = (0.0, 0, 0), 0.0, 0
+    for roughness, row in zip(grid, zelvo_calc(cases)):
+        reynolds = real(row["reynolds_number"])
+        ed = roughness / (real(row["inside_diameter_in"]) / 12)
+        deviation = abs(real(row["friction_factor"]) / friction.Colebrook(reynolds, ed) - 1)
+        total += deviation
+        count += 1
+        if deviation > worst[0]:
+            worst = (deviation, reynolds, ed)
     print("Friction factor against the exact Colebrook root, Re 2000 to 1e8, e/D 1e-6 to 0.05:")
     print(f"  largest deviation {100 * worst[0]:.2f} % (Re {worst[1]:.3g}, e/D {worst[2]:.3g}),"
-          f" mean {100 * total / count:.2f} %")
+          f" mean {100 * total / count:.2f} % over {count} cases")
 
 
 def exact_outlet_pressure(rho, fd, p1, p_choke, length, diameter, mass):
@@ -127,69 +145,94 @@ def choke_pressure(p1, fd, diameter, length):
     return p_choke if math.isfinite(p_choke) and p_choke > 1e-9 * p1 else 1e-9 * p1
 
 
-def gas_friction_factor(mass_kg_s, d_in, rho1):
+def exact_friction_factor(mass_kg_s, d_in, rho1):
+    """fluids' Colebrook root at the Reynolds number of a mass flow of the
+    gas lines' gas."""
     velocity = mass_kg_s / LB / rho1 / (math.pi * (d_in / 12) ** 2 / 4)  # ft/s
-    nu = GAS_CP / (0.016018 * rho1) * 1.07639e-05
-    return zelvo_friction_factor(velocity * d_in / 12 / nu, ROUGHNESS_FT / (d_in / 12))
+    nu = GAS_CP / (0.016018 * rho1) * CENTISTOKE
+    return friction.Colebrook(velocity * d_in / 12 / nu, ROUGHNESS_FT / (d_in / 12))
 
 
 def true_maximum_flow(size, length_ft, p1, rho1):
-    """The choked mass flow (kg/s) of exact isothermal flow, at the friction
-    factor of that flow."""
+    """The choked mass flow (kg/s) of exact isothermal flow, at the exact
+    friction factor of that flow."""
     d_in = pipe_bore_in(size)
     d_m, length_m = d_in * INCH, length_ft * FOOT
     mass = 1.0
     for _ in range(20):
-        f = gas_friction_factor(mass, d_in, rho1)
+        f = exact_friction_factor(mass, d_in, rho1)
         p_choke = choke_pressure(p1 * PSI, f, d_m, length_m)
         mass = compressible.isothermal_gas(rho1 * LB_PER_FT3, f, P1=p1 * PSI, P2=p_choke,
                                            L=length_m, D=d_m)
     return mass
 
 
+def gas_case(size, length_ft, p1, scfm, roughness_ft=ROUGHNESS_FT):
+    return {"pipe.nominal_size": size, "pipe.schedule": 40, "pipe.roughness": roughness_ft,
+            "pipe.length": length_ft, "fluid.type": "gas", "fluid.inlet_temperature": 60,
+            "fluid.inlet_pressure": p1, "fluid.viscosity": GAS_CP,
+            "fluid.viscosity_units": "cp", "fluid.specific_gravity": GAS_SG,
+            "fluid.flow_rate": repr(scfm), "fluid.flow_units": "SCFM"}
+
+
+def inlet_density(p1):
+    """lb/ft3: what the program takes for a gas without a density, air's at
+    the inlet times the specific gravity."""
+    return AIR_DENSITY * GAS_SG * p1 / 14.7 * 520 / GAS_T
+
+
 def gas_comparison():
-    """Simplified drop against the exact isothermal drop at the same Darcy
-    friction factor, by inlet Mach number; choking; the Weymouth limit flow
-    against the true maximum (choked) flow."""
+    """The program's simplified drop against the exact isothermal drop at the
+    program's Darcy friction factor, by inlet Mach number; choking; the
+    program's Weymouth limit flow against the true maximum (choked) flow.
+    Each line's limit flow is what the program shows for the largest flow
+    its field takes; a line that passes even that is left out."""
+    at_largest = zelvo_calc([gas_case(*line, LARGEST_FLOW) for line in GAS_LINES])
+    lines = [(line, real(row["limit_flow"])) for line, row in zip(GAS_LINES, at_largest)
+             if row and row["line_overloaded"] == "true"]
     bins = {"below 0.1": [], "0.1 to 0.2": [], "0.2 to 0.3": [], "above 0.3": []}
     choked_but_answered = 0
     limit_ratios = []
-    for size, length_ft, p1 in GAS_LINES:
-        d_in = pipe_bore_in(size)
-        d_m, length_m = d_in * INCH, length_ft * FOOT
-        rho1 = AIR_DENSITY * GAS_SG * p1 / 14.7 * 520 / GAS_T  # lb/ft3 at the inlet
-        sound = math.sqrt(p1 * 144 / rho1 * 32.174)  # isothermal, ft/s
-        area = math.pi * (d_in / 12) ** 2 / 4
-        limit = weymouth_limit_flow(length_ft, d_in, p1, GAS_T, GAS_SG)
-        limit_ratios.append(limit / 3600 * AIR_DENSITY * GAS_SG * LB /
+    points, cases = [], []
+    for (size, length_ft, p1), limit_scfm in lines:
+        rho1 = inlet_density(p1)
+        limit_ratios.append(limit_scfm * 60 / 3600 * AIR_DENSITY * GAS_SG * LB /
                             true_maximum_flow(size, length_ft, p1, rho1) - 1)
         for fraction in [k / 40 for k in range(1, 60)]:
-            scfh = fraction * limit
-            q_inlet = scfh / 3600 * 14.7 / p1 * GAS_T / 520  # ft3/s
-            velocity = q_inlet / area
-            nu = GAS_CP / (0.016018 * rho1) * 1.07639e-05
-            f = zelvo_friction_factor(velocity * d_in / 12 / nu, ROUGHNESS_FT / (d_in / 12))
-            p2, formula = zelvo_gas(scfh, f, length_ft, d_in, p1, GAS_T, GAS_SG)
-            mass = rho1 * q_inlet * LB  # kg/s
-            p_choke = choke_pressure(p1 * PSI, f, d_m, length_m)
-            m_max = compressible.isothermal_gas(rho1 * LB_PER_FT3, f, P1=p1 * PSI, P2=p_choke,
-                                                L=length_m, D=d_m)
-            if mass > m_max:
-                if p2 is not None:
-                    choked_but_answered += 1
-                continue
-            if formula != "simplified":
-                continue
-            exact_p2 = exact_outlet_pressure(rho1 * LB_PER_FT3, f, p1 * PSI, p_choke, length_m,
-                                             d_m, mass) / PSI
-            if p1 - exact_p2 < 1e-9 * p1:
-                continue  # no drop to speak of
-            mach = velocity / sound
-            key = ("below 0.1" if mach < 0.1 else "0.1 to 0.2" if mach < 0.2 else
-                   "0.2 to 0.3" if mach < 0.3 else "above 0.3")
-            bins[key].append((p1 - p2) / (p1 - exact_p2) - 1)
+            if fraction * limit_scfm <= LARGEST_FLOW:
+                points.append((size, length_ft, p1))
+                cases.append(gas_case(size, length_ft, p1, fraction * limit_scfm))
+    for (size, length_ft, p1), row in zip(points, zelvo_calc(cases)):
+        d_in = pipe_bore_in(size)
+        d_m, length_m = d_in * INCH, length_ft * FOOT
+        rho1 = inlet_density(p1)
+        sound = math.sqrt(p1 * 144 / rho1 * 32.174)  # isothermal, ft/s
+        f = real(row["friction_factor"])
+        velocity = real(row["flow_velocity_ft_s"])
+        mass = rho1 * velocity * math.pi * (d_in / 12) ** 2 / 4 * LB  # kg/s
+        p_choke = choke_pressure(p1 * PSI, f, d_m, length_m)
+        m_max = compressible.isothermal_gas(rho1 * LB_PER_FT3, f, P1=p1 * PSI, P2=p_choke,
+                                            L=length_m, D=d_m)
+        overloaded = row["line_overloaded"] == "true"
+        if mass > m_max:
+            if not overloaded:
+                choked_but_answered += 1
+            continue
+        if overloaded or row["formula"] != "simplified":
+            continue
+        p2 = real(row["outlet_pressure_psia"])
+        exact_p2 = exact_outlet_pressure(rho1 * LB_PER_FT3, f, p1 * PSI, p_choke, length_m,
+                                         d_m, mass) / PSI
+        if p1 - exact_p2 < 1e-9 * p1:
+            continue  # no drop to speak of
+        mach = velocity / sound
+        key = ("below 0.1" if mach < 0.1 else "0.1 to 0.2" if mach < 0.2 else
+               "0.2 to 0.3" if mach < 0.3 else "above 0.3")
+        bins[key].append((p1 - p2) / (p1 - exact_p2) - 1)
     print("Gas, simplified formula against exact isothermal flow (same friction factor),"
-          f" {len(GAS_LINES)} lines of 1 to 12 in, 100 to 10000 ft, 14.7 to 500 psia:")
+          f" {len(lines)} of {len(GAS_LINES)} lines of 1 to 12 in, 100 to 10000 ft, 14.7 to"
+          f" 500 psia ({len(GAS_LINES) - len(lines)} pass more than the flow field takes),"
+          f" {len(cases)} flows:")
     for key, values in bins.items():
         if values:
             print(f"  inlet Mach {key}: drop {100 * sum(values) / len(values):+.1f} % on average"
@@ -202,16 +245,13 @@ def gas_comparison():
 def weymouth_switch_example():
     """2 in schedule 40, 0.003 ft, 1000 ft, 100 psia, 60 F, gravity 0.6,
     density at the inlet: a higher flow shows a lower drop."""
-    d_in = 2.067
-    rho1 = AIR_DENSITY * GAS_SG * 100 / 14.7
-    nu = GAS_CP / (0.016018 * rho1) * 1.07639e-05
     print("Weymouth switch, 2 in schedule 40, roughness 0.003 ft, 1000 ft, 100 psia:")
-    for scfm in (700, 720):
-        q_inlet = scfm / 60 * 14.7 / 100
-        velocity = q_inlet / (math.pi * (d_in / 12) ** 2 / 4)
-        f = zelvo_friction_factor(velocity * d_in / 12 / nu, 0.003 / (d_in / 12))
-        p2, formula = zelvo_gas(scfm * 60, f, 1000, d_in, 100, GAS_T, GAS_SG)
-        print(f"  {scfm} SCFM: drop {100 - p2:.1f} psi by the {formula} formula")
+    flows = (700, 720)
+    rows = zelvo_calc([gas_case(2, 1000, 100, scfm, 0.003) for scfm in flows])
+    for scfm, row in zip(flows, rows):
+        formula = "Weymouth" if row["formula"] == "weymouth" else row["formula"]
+        print(f"  {scfm} SCFM: drop {real(row['pressure_drop_psi']):.1f} psi by the {formula}"
+              " formula")
 
 
 def k_comparison():
@@ -273,8 +313,13 @@ def pipe_table_comparison():
 
 
 def main():
+    global ZELVO
+    if len(sys.argv) > 1:
+        ZELVO = pathlib.Path(sys.argv[1])
     if not TABLES.exists():
         sys.exit("run from a ZELVO source tree: src/model/tables.cpp not found")
+    if not ZELVO.exists():
+        sys.exit(f"{ZELVO} not found: build the program first, or name it")
     friction_factor_comparison()
     gas_comparison()
     weymouth_switch_example()

@@ -17,10 +17,6 @@ using casefile::CaseKey;
 // Some ten million cases; more is better split into several files.
 constexpr std::uintmax_t kLargestCsvFile = std::uintmax_t{1} << 30;
 
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -33,7 +29,7 @@ void Fail(BatchCase& batch_case, CaseError error, const std::function<void(Batch
 }
 
 // The keys the header names, one per column; nothing when a name is wrong.
-std::optional<std::vector<const CaseKey*>> HeaderKeys(const CsvRecord& header, CaseError& error) {
+Expected<std::vector<const CaseKey*>, CaseError> HeaderKeys(const CsvRecord& header) {
   std::vector<const CaseKey*> keys;
   for (size_t column = 0; column < header.cells.size(); ++column) {
     const std::string_view name = Trimmed(header.cells[column]);
@@ -43,16 +39,15 @@ std::optional<std::vector<const CaseKey*>> HeaderKeys(const CsvRecord& header, C
                              : casefile::FindCaseKey(name.substr(0, dot), name.substr(dot + 1));
     const std::string place = "column " + std::to_string(column + 1) + ": ";
     if (key == nullptr) {
-      error = {header.line, 0,
-               place + "\"" + std::string(name) +
-                   "\" is not a case key; the header names keys as section.key, for "
-                   "example pipe.nominal_size"};
-      return std::nullopt;
+      return Unexpected(CaseError{header.line, 0,
+                                  place + "\"" + std::string(name) +
+                                      "\" is not a case key; the header names keys as "
+                                      "section.key, for example pipe.nominal_size"});
     }
     for (const CaseKey* earlier : keys) {
       if (earlier == key) {
-        error = {header.line, 0, place + casefile::QualifiedName(*key) + " is named twice"};
-        return std::nullopt;
+        return Unexpected(
+            CaseError{header.line, 0, place + casefile::QualifiedName(*key) + " is named twice"});
       }
     }
     keys.push_back(key);
@@ -60,11 +55,11 @@ std::optional<std::vector<const CaseKey*>> HeaderKeys(const CsvRecord& header, C
   return keys;
 }
 
-std::optional<std::string> ReadRow(model::CaseRecord& record,
-                                   const std::vector<const CaseKey*>& keys, const CsvRecord& row) {
+Expected<void, std::string> ReadRow(model::CaseRecord& record,
+                                    const std::vector<const CaseKey*>& keys, const CsvRecord& row) {
   if (row.cells.size() != keys.size()) {
-    return "has " + std::to_string(row.cells.size()) + " cells; the header names " +
-           std::to_string(keys.size());
+    return Unexpected("has " + std::to_string(row.cells.size()) + " cells; the header names " +
+                      std::to_string(keys.size()));
   }
   for (size_t column = 0; column < keys.size(); ++column) {
     const CaseKey& key = *keys[column];
@@ -73,14 +68,14 @@ std::optional<std::string> ReadRow(model::CaseRecord& record,
     const std::string_view cell =
         text_key ? std::string_view(row.cells[column]) : Trimmed(row.cells[column]);
     if (cell.empty()) continue;  // the field left empty
-    std::string why;
-    std::optional<casefile::GivenValue> value = casefile::ValueOfCell(key, cell, &why);
-    if (!value) return casefile::QualifiedName(key) + ": " + why;
-    if (std::optional<std::string> wrong = casefile::StoreValue(record, key, *value)) {
-      return casefile::QualifiedName(key) + " " + *wrong;
+    const Expected<casefile::GivenValue, std::string> value = casefile::ValueOfCell(key, cell);
+    if (!value) return Unexpected(casefile::QualifiedName(key) + ": " + value.error());
+    if (const Expected<void, std::string> stored = casefile::StoreValue(record, key, *value);
+        !stored) {
+      return Unexpected(casefile::QualifiedName(key) + " " + stored.error());
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
@@ -96,43 +91,44 @@ void ForEachCsvCase(std::string_view file, std::string_view text,
     batch_case.source = batch_case.file;
     return Fail(batch_case, {0, 0, "holds no header line"}, each);
   }
-  CaseError error;
-  const std::optional<std::vector<const CaseKey*>> keys = HeaderKeys(row, error);
+  const Expected<std::vector<const CaseKey*>, CaseError> keys = HeaderKeys(row);
   if (!keys) {
     batch_case.source = batch_case.file;
-    return Fail(batch_case, error, each);
+    return Fail(batch_case, keys.error(), each);
   }
   while (reader.Next(row)) {
     batch_case.source = batch_case.file + ":" + std::to_string(row.line);
     batch_case.picture_stem = stem + "-" + std::to_string(row.line);
     batch_case.record = model::CaseRecord{};
     batch_case.error.reset();
-    std::optional<std::string> wrong;
-    if (reader.UnclosedQuote()) wrong = "a quote is left open";
-    if (!wrong) wrong = ReadRow(batch_case.record, *keys, row);
-    if (wrong) {
-      batch_case.error = CaseError{row.line, 0, std::move(*wrong)};
-    } else {
+    const Expected<void, std::string> read = reader.UnclosedQuote()
+                                                 ? Unexpected<std::string>("a quote is left open")
+                                                 : ReadRow(batch_case.record, *keys, row);
+    if (read) {
       casefile::ReadTypedNumbers(batch_case.record);
+    } else {
+      batch_case.error = CaseError{row.line, 0, read.error()};
     }
     each(batch_case);
   }
 }
 
 void ForEachCase(const std::string& path, const std::function<void(BatchCase&)>& each) {
-  const bool csv = EndsWith(path, ".csv") || EndsWith(path, ".CSV");
-  CaseError error;
-  const std::optional<std::string> text =
-      casefile::ReadWholeFile(path, csv ? kLargestCsvFile : casefile::kLargestCaseFile, error);
+  const bool csv = path.ends_with(".csv") || path.ends_with(".CSV");
+  const Expected<std::string, CaseError> text =
+      casefile::ReadWholeFile(path, csv ? kLargestCsvFile : casefile::kLargestCaseFile);
   BatchCase batch_case;
   batch_case.file = path;
   batch_case.source = path;
   batch_case.picture_stem = std::filesystem::path(path).stem().string();
-  if (!text) return Fail(batch_case, error, each);
+  if (!text) return Fail(batch_case, text.error(), each);
   if (csv) return ForEachCsvCase(path, *text, each);
   casefile::CaseReading reading = casefile::ParseCaseText(*text);
-  batch_case.record = std::move(reading.record);
-  batch_case.error = std::move(reading.error);
+  if (reading) {
+    batch_case.record = std::move(*reading);
+  } else {
+    batch_case.error = std::move(reading).error();
+  }
   each(batch_case);
 }
 

@@ -18,9 +18,9 @@
 #include "platform/graphics/graphics_screen.h"
 #include "platform/printer/printer_port.h"
 #include "platform/process/unfinished_files.h"
-#include "report/print_report.h"
-#include "results/plot_curve.h"
-#include "results/system_curve.h"
+#include "report/report_page.h"
+#include "results/curve_drawing.h"
+#include "results/system_curve_drawing.h"
 
 namespace zelvo::batch {
 namespace {
@@ -53,8 +53,8 @@ class CalcRun {
     }
     output_->Finish();
     // Results that did not reach their stream are a failure like any other.
-    if (const std::optional<std::string> wrong = out_.Finish()) {
-      Fail("cannot write the results: " + *wrong);
+    if (const Expected<void, std::string> finished = out_.Finish(); !finished) {
+      Fail("cannot write the results: " + finished.error());
     }
   }
 
@@ -69,9 +69,8 @@ class CalcRun {
   void RunCase(const BatchCase& batch_case) {
     if (batch_case.error) return Fail(casefile::ErrorText(batch_case.file, *batch_case.error));
     model::CaseRecord record = batch_case.record;
-    if (std::optional<std::string> wrong = CalculateCase(record, tables_)) {
-      return Fail(batch_case.source + ": " + *wrong);
-    }
+    const Expected<hydraulics::CaseOutcome, std::string> outcome = CalculateCase(record, tables_);
+    if (!outcome) return Fail(batch_case.source + ": " + outcome.error());
     std::optional<hydraulics::SystemCurve> curve;
     std::optional<std::string> picture_path;
     try {
@@ -81,8 +80,10 @@ class CalcRun {
       }
       if (!options_.plot_folder.empty()) {
         const std::string path = options_.plot_folder + "/" + batch_case.picture_stem + ".png";
-        if (std::optional<std::string> wrong = WriteNewFile(path, CurvePicture(record, *curve))) {
-          return Fail(batch_case.source + ": " + *wrong);
+        if (const Expected<void, std::string> written =
+                WriteNewFile(path, CurvePicture(record, *curve));
+            !written) {
+          return Fail(batch_case.source + ": " + written.error());
         }
         picture_path = path;
       }

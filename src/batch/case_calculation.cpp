@@ -1,13 +1,6 @@
 #include "batch/case_calculation.h"
 
-#include "entry/typed_numbers.h"
-#include "errors/program_error.h"
-#include "hydraulics/calculation_chain.h"
-#include "hydraulics/input_defaults.h"
-#include "hydraulics/input_validation.h"
-#include "hydraulics/manual_pipe_definition.h"
-#include "hydraulics/pipe_table_lookup.h"
-#include "hydraulics/results_figures.h"
+#include "hydraulics/case_calculation.h"
 
 namespace zelvo::batch {
 namespace {
@@ -19,52 +12,40 @@ bool LostWholeInletPressure(const model::CaseRecord& record) {
          record.PressureDrop == record.InletPressure;
 }
 
-std::optional<std::string> DefinePipe(model::CaseRecord& record, const model::Tables& tables) {
-  const double nominal_size = record.NominalPipeSize == 0 ? 6 : record.NominalPipeSize;
-  if (hydraulics::LookUpPipeInTable(record, tables) == hydraulics::PipeTableOutcome::Found) {
-    return std::nullopt;
-  }
-  const hydraulics::ManualPipeResult manual =
-      hydraulics::DefineManualPipe(record, entry::ManualPipeDimension(record.OutsideDiameterEntry),
-                                   entry::ManualPipeDimension(record.InsideDiameterEntry),
-                                   entry::ManualPipeDimension(record.WallThicknessEntry));
-  switch (manual.outcome) {
-    case hydraulics::ManualPipeOutcome::Defined:
-      return std::nullopt;
-    case hydraulics::ManualPipeOutcome::Refused:
-      return manual.refusal;
-    case hydraulics::ManualPipeOutcome::NotEnoughInputs:
+// What the batch user reads for a refusal: the pipe the table lacks names
+// the case-file keys that would define it.
+std::string RefusalText(const hydraulics::Refusal& refusal) {
+  switch (refusal.kind) {
+    case hydraulics::RefusalKind::kPipeNotInTable:
+      return refusal.message +
+             "; give two of pipe.outside_diameter, pipe.inside_diameter and pipe.wall_thickness";
+    case hydraulics::RefusalKind::kCalculation:
+      return "the calculation failed: " + refusal.message;
+    case hydraulics::RefusalKind::kManualPipe:
+    case hydraulics::RefusalKind::kInput:
       break;
   }
-  return "pipe size " + hydraulics::RefusalNumberText(nominal_size) + " in schedule " +
-         std::to_string(record.PipeSchedule) +
-         " is not in the pipe table; give two of pipe.outside_diameter, "
-         "pipe.inside_diameter and pipe.wall_thickness";
+  return refusal.message;
 }
 
 }  // namespace
 
-std::optional<std::string> CalculateCase(model::CaseRecord& record, const model::Tables& tables) {
-  if (std::optional<std::string> wrong = DefinePipe(record, tables)) return wrong;
-  if (std::optional<std::string> refusal = hydraulics::RefusedInput(record)) return refusal;
-  hydraulics::ApplyInputDefaults(record);
-  try {
-    hydraulics::RunCalculationChain(record, tables);
-  } catch (const ProgramError& error) {
-    return std::string("the calculation failed: ") + error.what();
-  }
-  hydraulics::CompleteResultsFigures(record);
-  return std::nullopt;
+Expected<hydraulics::CaseOutcome, std::string> CalculateCase(model::CaseRecord& record,
+                                                             const model::Tables& tables) {
+  Expected<hydraulics::CaseOutcome, hydraulics::Refusal> outcome =
+      hydraulics::CalculateCase(record, tables, hydraulics::PipeSource::kLookUp);
+  if (!outcome) return Unexpected(RefusalText(outcome.error()));
+  return std::move(*outcome);
 }
 
 std::string_view FormulaOf(const model::CaseRecord& record) {
-  if (record.FluidType == "1") return "darcy";
+  if (model::IsLiquid(record)) return "darcy";
   if (record.WeymouthFormulaUsed || LostWholeInletPressure(record)) return "weymouth";
   return "simplified";
 }
 
 std::optional<double> OutletPressureOf(const model::CaseRecord& record) {
-  if (record.FluidType == "1") return std::nullopt;
+  if (model::IsLiquid(record)) return std::nullopt;
   if (LostWholeInletPressure(record)) return 0.0;
   return record.WeymouthFormulaUsed ? record.OutletPressureWeymouth
                                     : record.OutletPressureSimplified;

@@ -1,22 +1,25 @@
 #pragma once
-// One case computed without a terminal, by the steps a pass runs after the
-// entry screens: pipe lookup (or the manual pipe), the check of the inputs,
-// the defaults, the calculation chain and the results screen's figures.
+// One case computed without a terminal by the one calculation of a case,
+// the pipe looked up in the table or defined from the case's dimensions.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "errors/expected.h"
+#include "hydraulics/case_outcome.h"
 #include "model/case_record.h"
 #include "model/tables.h"
 
 namespace zelvo::batch {
 
-// Computes `record` in place. A pipe the table lacks is defined from the
-// case's manual dimensions, two of the three being enough; without them, or
-// with inputs the screens would refuse, or a step that cannot give a finite
-// value, returns what is wrong and the record is of no use.
-std::optional<std::string> CalculateCase(model::CaseRecord& record, const model::Tables& tables);
+// Computes `record` in place and returns the notes of its results. A pipe
+// the table lacks is defined from the case's manual dimensions, two of the
+// three being enough; without them, or with inputs the screens would
+// refuse, or a step that cannot give a finite value, the error says what is
+// wrong for the user, and the record is of no use.
+Expected<hydraulics::CaseOutcome, std::string> CalculateCase(model::CaseRecord& record,
+                                                             const model::Tables& tables);
 
 // "darcy" for a liquid; for a gas "simplified" or "weymouth", the formula
 // that gave the result (Weymouth's limit flow for a line that loses its

@@ -10,12 +10,12 @@ void CheckedOutput::Write(std::string_view text) {
   if (failure_ == 0) failure_ = errno != 0 ? errno : EIO;
 }
 
-std::optional<std::string> CheckedOutput::Finish() {
+Expected<void, std::string> CheckedOutput::Finish() {
   if (std::fflush(stream_) != 0 && failure_ == 0) failure_ = errno != 0 ? errno : EIO;
   // The stream's own mark catches a failure from before it was handed over.
   if (failure_ == 0 && std::ferror(stream_) != 0) failure_ = EIO;
-  if (failure_ == 0) return std::nullopt;
-  return std::strerror(failure_);
+  if (failure_ == 0) return {};
+  return Unexpected<std::string>(std::strerror(failure_));
 }
 
 }  // namespace zelvo::batch

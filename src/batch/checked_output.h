@@ -3,9 +3,10 @@
 // to a full disk or a closed pipe are told instead of reported as written.
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "errors/expected.h"
 
 namespace zelvo::batch {
 
@@ -14,9 +15,9 @@ class CheckedOutput {
   explicit CheckedOutput(std::FILE* stream) : stream_(stream) {}
 
   void Write(std::string_view text);
-  // Flushes the stream. Nothing when every byte went out, otherwise why not
+  // Flushes the stream. Success when every byte went out, otherwise why not
   // ("No space left on device").
-  std::optional<std::string> Finish();
+  Expected<void, std::string> Finish();
 
  private:
   std::FILE* stream_;

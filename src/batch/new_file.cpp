@@ -8,11 +8,11 @@
 
 namespace zelvo::batch {
 
-std::optional<std::string> WriteNewFile(const std::string& path, std::string_view bytes) {
+Expected<void, std::string> WriteNewFile(const std::string& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
   if (fd < 0) {
-    if (errno == EEXIST) return path + " exists; not overwritten";
-    return "cannot create " + path + ": " + std::strerror(errno);
+    if (errno == EEXIST) return Unexpected(path + " exists; not overwritten");
+    return Unexpected("cannot create " + path + ": " + std::strerror(errno));
   }
   int failure = 0;
   while (!bytes.empty() && failure == 0) {
@@ -24,9 +24,9 @@ std::optional<std::string> WriteNewFile(const std::string& path, std::string_vie
     }
   }
   if (::close(fd) != 0 && failure == 0) failure = errno;
-  if (failure == 0) return std::nullopt;
+  if (failure == 0) return {};
   ::unlink(path.c_str());
-  return "cannot write " + path + ": " + std::strerror(failure);
+  return Unexpected("cannot write " + path + ": " + std::strerror(failure));
 }
 
 }  // namespace zelvo::batch

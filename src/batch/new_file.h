@@ -1,14 +1,15 @@
 #pragma once
 // Files that a run creates and never overwrites.
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "errors/expected.h"
 
 namespace zelvo::batch {
 
 // Creates `path` (it must not exist) holding `bytes`; what went wrong
 // otherwise ("exists; not overwritten"), with nothing left behind.
-std::optional<std::string> WriteNewFile(const std::string& path, std::string_view bytes);
+Expected<void, std::string> WriteNewFile(const std::string& path, std::string_view bytes);
 
 }  // namespace zelvo::batch

@@ -9,13 +9,9 @@ namespace {
 
 using model::CaseRecord;
 
-bool IsLiquid(const CaseRecord& record) {
-  return record.FluidType == "1";
-}
-
 ResultValue ChoiceName(const CaseRecord& record, std::string_view section, std::string_view key) {
   const casefile::CaseKey* case_key = casefile::FindCaseKey(section, key);
-  if (const auto name = casefile::ChoiceNameOf(*case_key, record.*case_key->text)) return *name;
+  if (const auto name = casefile::ChoiceNameOf(*case_key, record)) return *name;
   return {};
 }
 
@@ -44,14 +40,14 @@ constexpr ResultField kFields[] = {
     {"pressure_drop_psi", [](const CaseRecord& r) -> ResultValue { return r.PressureDrop; }},
     {"friction_head_per_100ft",
      [](const CaseRecord& r) -> ResultValue {
-       if (!IsLiquid(r)) return {};
+       if (!model::IsLiquid(r)) return {};
        return r.FrictionHeadPer100Ft;
      }},
     {"pressure_drop_per_100ft",
      [](const CaseRecord& r) -> ResultValue { return r.PressureDropPer100Ft; }},
     {"hydraulic_horsepower",
      [](const CaseRecord& r) -> ResultValue {
-       if (!IsLiquid(r)) return {};
+       if (!model::IsLiquid(r)) return {};
        return r.HydraulicHorsepower;
      }},
     {"outlet_pressure_psia", OutletPressure},

@@ -3,6 +3,7 @@
 #include "batch/case_calculation.h"
 #include "casefile/case_keys.h"
 #include "hydraulics/flow_in_user_units.h"
+#include "hydraulics/unit_tables.h"
 #include "platform/text/cp437.h"
 #include "platform/text/number_text.h"
 
@@ -19,8 +20,8 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? "" : text.substr(first);
 }
 
-std::string FlowUnitsName(const std::string& code) {
-  const auto name = casefile::ChoiceNameOf(*casefile::FindCaseKey("fluid", "flow_units"), code);
+std::string FlowUnitsName(const model::CaseRecord& record) {
+  const auto name = hydraulics::CaseFileNameOf(record, model::Selector::kFlowUnits);
   return name ? std::string(*name) : "";
 }
 
@@ -47,8 +48,8 @@ class Block {
 
 void TableOutput::Add(std::string_view source, const model::CaseRecord& record,
                       const hydraulics::SystemCurve* curve) {
-  const bool liquid = record.FluidType == "1";
-  const std::string flow_units = FlowUnitsName(record.FlowUnits);
+  const bool liquid = model::IsLiquid(record);
+  const std::string flow_units = FlowUnitsName(record);
   Block block;
   if (!first_) block.text() += "\n";
   first_ = false;

@@ -11,7 +11,7 @@
 
 #include "casefile/case_keys.h"
 #include "casefile/case_value.h"
-#include "entry/typed_numbers.h"
+#include "hydraulics/typed_numbers.h"
 
 namespace zelvo::casefile {
 namespace {
@@ -60,19 +60,19 @@ GivenValue ValueOf(const toml::node& node) {
   return value;
 }
 
-std::optional<CaseError> ReadSection(model::CaseRecord& record, std::string_view section,
-                                     const toml::table& table) {
+Expected<void, CaseError> ReadSection(model::CaseRecord& record, std::string_view section,
+                                      const toml::table& table) {
   for (const auto& [name, node] : table) {
     const CaseKey* key = FindCaseKey(section, name.str());
     if (key == nullptr) {
-      return ErrorAt(name.source(), "unknown key \"" + std::string(name.str()) + "\" in [" +
-                                        std::string(section) + "]");
+      return Unexpected(ErrorAt(name.source(), "unknown key \"" + std::string(name.str()) +
+                                                   "\" in [" + std::string(section) + "]"));
     }
-    if (std::optional<std::string> wrong = StoreValue(record, *key, ValueOf(node))) {
-      return ErrorAt(node.source(), QualifiedName(*key) + " " + *wrong);
+    if (Expected<void, std::string> stored = StoreValue(record, *key, ValueOf(node)); !stored) {
+      return Unexpected(ErrorAt(node.source(), QualifiedName(*key) + " " + stored.error()));
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 bool IsSection(std::string_view name) {
@@ -85,55 +85,51 @@ bool IsSection(std::string_view name) {
 }  // namespace
 
 void ReadTypedNumbers(model::CaseRecord& record) {
-  entry::ReadViscosityEntry(record);
-  entry::ReadEntriesAtScreenEnd(record);
+  hydraulics::ReadViscosityEntry(record);
+  hydraulics::ReadEntriesAtScreenEnd(record);
 }
 
 CaseReading ParseCaseText(std::string_view text) {
-  CaseReading reading;
+  model::CaseRecord record;
   toml::table root;
   try {
     root = toml::parse(text);
   } catch (const toml::parse_error& error) {
-    reading.error = ErrorAt(error.source(), std::string(error.description()));
-    return reading;
+    return Unexpected(ErrorAt(error.source(), std::string(error.description())));
   }
   for (const auto& [name, node] : root) {
     if (!IsSection(name.str())) {
-      reading.error = ErrorAt(name.source(), "unknown section [" + std::string(name.str()) +
-                                                 "]; a case file has [project], [pipe], "
-                                                 "[fittings] and [fluid]");
-      return reading;
+      return Unexpected(ErrorAt(name.source(), "unknown section [" + std::string(name.str()) +
+                                                   "]; a case file has [project], [pipe], "
+                                                   "[fittings] and [fluid]"));
     }
     const toml::table* section = node.as_table();
     if (section == nullptr) {
-      reading.error = ErrorAt(
-          node.source(), std::string(name.str()) + " must be a section, not " + TypeName(node));
-      return reading;
+      return Unexpected(ErrorAt(
+          node.source(), std::string(name.str()) + " must be a section, not " + TypeName(node)));
     }
-    reading.error = ReadSection(reading.record, name.str(), *section);
-    if (reading.error) return reading;
+    if (Expected<void, CaseError> read = ReadSection(record, name.str(), *section); !read) {
+      return Unexpected(std::move(read).error());
+    }
   }
-  ReadTypedNumbers(reading.record);
-  return reading;
+  ReadTypedNumbers(record);
+  return record;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t largest_bytes,
-                                         CaseError& error) {
+Expected<std::string, CaseError> ReadWholeFile(const std::string& path,
+                                               std::uintmax_t largest_bytes) {
   std::error_code failure;
   const std::filesystem::file_status status = std::filesystem::status(path, failure);
   if (failure) {
-    error = {0, 0, "cannot read: " + failure.message()};
-    return std::nullopt;
+    return Unexpected(CaseError{0, 0, "cannot read: " + failure.message()});
   }
   if (std::filesystem::is_directory(status)) {
-    error = {0, 0, "is a directory"};
-    return std::nullopt;
+    return Unexpected(CaseError{0, 0, "is a directory"});
   }
   if (std::filesystem::is_regular_file(status) &&
       std::filesystem::file_size(path, failure) > largest_bytes) {
-    error = {0, 0, "is larger than " + std::to_string(largest_bytes >> 20) + " MB"};
-    return std::nullopt;
+    return Unexpected(
+        CaseError{0, 0, "is larger than " + std::to_string(largest_bytes >> 20) + " MB"});
   }
   std::ifstream file(path, std::ios::binary);
   std::string content;
@@ -148,20 +144,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t
     content = std::move(stream).str();
   }
   if (!file || file.bad()) {
-    error = {0, 0, std::string("cannot read: ") + std::strerror(errno)};
-    return std::nullopt;
+    return Unexpected(CaseError{0, 0, std::string("cannot read: ") + std::strerror(errno)});
   }
   return content;
 }
 
 CaseReading ReadCaseFile(const std::string& path) {
-  CaseReading reading;
-  CaseError error;
-  const std::optional<std::string> text = ReadWholeFile(path, kLargestCaseFile, error);
-  if (!text) {
-    reading.error = error;
-    return reading;
-  }
+  Expected<std::string, CaseError> text = ReadWholeFile(path, kLargestCaseFile);
+  if (!text) return Unexpected(std::move(text).error());
   return ParseCaseText(*text);
 }
 

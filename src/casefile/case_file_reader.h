@@ -8,14 +8,13 @@
 #include <string_view>
 
 #include "casefile/case_error.h"
+#include "errors/expected.h"
 #include "model/case_record.h"
 
 namespace zelvo::casefile {
 
-struct CaseReading {
-  model::CaseRecord record;
-  std::optional<CaseError> error;  // set: the record holds nothing usable
-};
+// The record a case file fills, or where and why it could not be read.
+using CaseReading = Expected<model::CaseRecord, CaseError>;
 
 // The text of a TOML case file. Every key must be one of the case keys in
 // its section; a key left out leaves its field empty.
@@ -26,8 +25,8 @@ CaseReading ReadCaseFile(const std::string& path);
 
 // The whole of a file of at most `largest_bytes`, or what kept it from
 // being read.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::uintmax_t largest_bytes,
-                                         CaseError& error);
+Expected<std::string, CaseError> ReadWholeFile(const std::string& path,
+                                               std::uintmax_t largest_bytes);
 
 // Far beyond any case file; a guard against reading a disk image by mistake.
 inline constexpr std::uintmax_t kLargestCaseFile = 1 << 20;

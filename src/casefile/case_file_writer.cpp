@@ -4,8 +4,8 @@
 
 #include "casefile/case_keys.h"
 #include "casefile/utf8_text.h"
-#include "entry/typed_numbers.h"
 #include "hydraulics/input_defaults.h"
+#include "hydraulics/typed_numbers.h"
 #include "platform/text/cp437.h"
 #include "platform/text/number_text.h"
 
@@ -42,7 +42,7 @@ std::string RealText(double value) {
 // other typed texts are read again whenever the screen ends).
 model::CaseRecord WithViscosityAsComputed(const model::CaseRecord& record) {
   model::CaseRecord as_typed = record;
-  entry::ReadViscosityEntry(as_typed);
+  hydraulics::ReadViscosityEntry(as_typed);
   if (as_typed.Viscosity != 0 || record.Viscosity == 0) return record;
   hydraulics::ApplyInputDefaults(as_typed);
   if (as_typed.Viscosity == record.Viscosity) return record;
@@ -63,7 +63,7 @@ std::string ValueText(const model::CaseRecord& record, const CaseKey& key) {
     case KeyKind::kChoice:
       break;
   }
-  const std::optional<std::string_view> name = ChoiceNameOf(key, record.*key.text);
+  const std::optional<std::string_view> name = ChoiceNameOf(key, record);
   return name ? "\"" + std::string(*name) + "\"" : "";
 }
 

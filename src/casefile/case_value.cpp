@@ -5,6 +5,7 @@
 #include <string>
 
 #include "casefile/utf8_text.h"
+#include "hydraulics/unit_tables.h"
 #include "platform/text/cp437.h"
 #include "platform/text/number_text.h"
 
@@ -32,83 +33,88 @@ std::string WrongType(const GivenValue& value, std::string_view wanted) {
 }
 
 // The text in the screens' character set, or what keeps it out.
-std::optional<std::string> ToScreenText(std::string_view utf8, std::string& out) {
-  out.clear();
+Expected<std::string, std::string> ToScreenText(std::string_view utf8) {
+  std::string out;
   for (size_t at = 0; at < utf8.size();) {
     const std::optional<char32_t> character = NextUtf8Character(utf8, at);
-    if (!character) return "is not UTF-8 text";
-    if (*character < 0x20 || *character == 0x7F) return "holds a control character";
+    if (!character) return Unexpected<std::string>("is not UTF-8 text");
+    if (*character < 0x20 || *character == 0x7F) {
+      return Unexpected<std::string>("holds a control character");
+    }
     const std::optional<std::uint8_t> code = platform::UnicodeToCp437(*character);
     if (!code) {
       std::string shown;
       platform::AppendUtf8(shown, *character);
-      return "holds \"" + shown + "\", which the screens cannot show";
+      return Unexpected("holds \"" + shown + "\", which the screens cannot show");
     }
     // The code page's pictures of the control codes (\u2190 for ESC) are
     // those codes to the printer, and the keyboard cannot type them either.
-    if (*code < 0x20 || *code == 0x7F) return "holds a control character";
+    if (*code < 0x20 || *code == 0x7F) return Unexpected<std::string>("holds a control character");
     out.push_back(static_cast<char>(*code));
   }
-  return std::nullopt;
+  return out;
 }
 
-std::optional<std::string> StoreText(model::CaseRecord& record, const CaseKey& key,
-                                     const GivenValue& value) {
-  if (value.type != Type::kString) return WrongType(value, "a string");
-  std::string text;
-  if (std::optional<std::string> wrong = ToScreenText(value.text, text)) return wrong;
+Expected<void, std::string> StoreText(model::CaseRecord& record, const CaseKey& key,
+                                      const GivenValue& value) {
+  if (value.type != Type::kString) return Unexpected<std::string>(WrongType(value, "a string"));
+  Expected<std::string, std::string> screen_text = ToScreenText(value.text);
+  if (!screen_text) return Unexpected(std::move(screen_text).error());
+  std::string text = std::move(*screen_text);
   if (static_cast<int>(text.size()) > key.width) {
-    return "has " + std::to_string(text.size()) + " characters; the field holds " +
-           std::to_string(key.width);
+    return Unexpected<std::string>("has " + std::to_string(text.size()) +
+                                   " characters; the field holds " + std::to_string(key.width));
   }
   if (key.kind == KeyKind::kDate && text.find_first_not_of("0123456789-/") != std::string::npos) {
-    return "may hold only digits, \"-\" and \"/\"";
+    return Unexpected<std::string>("may hold only digits, \"-\" and \"/\"");
   }
   record.*key.text = std::move(text);
-  return std::nullopt;
+  return {};
 }
 
-// The field's mask: width - 3 integer places, the point and two decimals.
+// The field's mask: its integer places, the point and its decimals.
 std::string RealMask(const CaseKey& key) {
-  return std::string(key.width - 3, '#') + ".##";
+  return std::string(key.width - 1 - key.decimals, '#') + "." + std::string(key.decimals, '#');
 }
 
-std::optional<std::string> StoreReal(model::CaseRecord& record, const CaseKey& key,
-                                     const GivenValue& value) {
+Expected<void, std::string> StoreReal(model::CaseRecord& record, const CaseKey& key,
+                                      const GivenValue& value) {
   double number = 0;
   if (value.type == Type::kInteger) {
     number = static_cast<double>(value.integer);
   } else if (value.type == Type::kFloat) {
     number = value.real;
   } else {
-    return WrongType(value, "a number");
+    return Unexpected<std::string>(WrongType(value, "a number"));
   }
-  if (!std::isfinite(number)) return "is not a finite number";
-  if (number < 0) return "is negative";
+  if (!std::isfinite(number)) return Unexpected<std::string>("is not a finite number");
+  if (number < 0) return Unexpected<std::string>("is negative");
   // Well below the field's largest value a number always fits; near it the
   // mask's own rounding decides.
-  const double room = std::pow(10.0, key.width - 3);
+  const double room = std::pow(10.0, key.width - 1 - key.decimals);
   if (number >= room - 1) {
     const std::string mask = RealMask(key);
     if (platform::MaskedNumber(number, mask).front() == '%') {
-      return "is too large for its field (" + mask + ")";
+      return Unexpected<std::string>("is too large for its field (" + mask + ")");
     }
   }
   record.*key.real = number;
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> StoreInteger(model::CaseRecord& record, const CaseKey& key,
-                                        const GivenValue& value) {
-  if (value.type != Type::kInteger) return WrongType(value, "a whole number");
-  if (value.integer < 0) return "is negative";
+Expected<void, std::string> StoreInteger(model::CaseRecord& record, const CaseKey& key,
+                                         const GivenValue& value) {
+  if (value.type != Type::kInteger)
+    return Unexpected<std::string>(WrongType(value, "a whole number"));
+  if (value.integer < 0) return Unexpected<std::string>("is negative");
   std::int64_t largest = 1;
   for (int i = 0; i < key.width; ++i) largest *= 10;
   if (value.integer >= largest) {
-    return "has more digits than its field (at most " + std::to_string(largest - 1) + ")";
+    return Unexpected<std::string>("has more digits than its field (at most " +
+                                   std::to_string(largest - 1) + ")");
   }
   record.*key.integer = static_cast<std::int16_t>(value.integer);
-  return std::nullopt;
+  return {};
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -120,23 +126,25 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::optional<std::string> StoreChoice(model::CaseRecord& record, const CaseKey& key,
-                                       const GivenValue& value) {
-  if (value.type != Type::kString) return WrongType(value, "a string");
+Expected<void, std::string> StoreChoice(model::CaseRecord& record, const CaseKey& key,
+                                        const GivenValue& value) {
+  if (value.type != Type::kString) return Unexpected<std::string>(WrongType(value, "a string"));
   std::string names;
-  for (const ChoiceName& choice : key.choices) {
-    if (SameLetters(choice.name, value.text)) {
-      record.*key.text = std::string(choice.code);
-      return std::nullopt;
+  const std::span<const std::string_view> choices = hydraulics::CaseFileNamesOf(*key.selector);
+  const std::string_view codes = model::SelectorCodes(*key.selector);
+  for (size_t i = 0; i < choices.size(); ++i) {
+    if (SameLetters(choices[i], value.text)) {
+      model::StoreSelectorCode(record, *key.selector, codes.substr(i, 1));
+      return {};
     }
-    names += (names.empty() ? "\"" : ", \"") + std::string(choice.name) + "\"";
+    names += (names.empty() ? "\"" : ", \"") + std::string(choices[i]) + "\"";
   }
-  return "\"" + value.text + "\" is not one of " + names;
+  return Unexpected("\"" + value.text + "\" is not one of " + names);
 }
 
 }  // namespace
 
-std::optional<GivenValue> ValueOfCell(const CaseKey& key, std::string_view cell, std::string* why) {
+Expected<GivenValue, std::string> ValueOfCell(const CaseKey& key, std::string_view cell) {
   GivenValue value;
   if (key.kind == KeyKind::kText || key.kind == KeyKind::kDate || key.kind == KeyKind::kChoice) {
     value.type = Type::kString;
@@ -155,12 +163,11 @@ std::optional<GivenValue> ValueOfCell(const CaseKey& key, std::string_view cell,
     value.type = Type::kFloat;
     return value;
   }
-  *why = "\"" + std::string(cell) + "\" is not a number";
-  return std::nullopt;
+  return Unexpected("\"" + std::string(cell) + "\" is not a number");
 }
 
-std::optional<std::string> StoreValue(model::CaseRecord& record, const CaseKey& key,
-                                      const GivenValue& value) {
+Expected<void, std::string> StoreValue(model::CaseRecord& record, const CaseKey& key,
+                                       const GivenValue& value) {
   switch (key.kind) {
     case KeyKind::kText:
     case KeyKind::kDate:
@@ -172,7 +179,7 @@ std::optional<std::string> StoreValue(model::CaseRecord& record, const CaseKey& 
     case KeyKind::kChoice:
       return StoreChoice(record, key, value);
   }
-  return "has no place in the record";
+  return Unexpected<std::string>("has no place in the record");
 }
 
 }  // namespace zelvo::casefile

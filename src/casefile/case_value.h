@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "casefile/case_keys.h"
+#include "errors/expected.h"
 #include "model/case_record.h"
 
 namespace zelvo::casefile {
@@ -21,13 +22,13 @@ struct GivenValue {
 };
 
 // A CSV cell as the value its key takes: text for the text keys, a number
-// for the others. Nothing when the cell is not a number where one is needed
-// (`why` then says what is wrong).
-std::optional<GivenValue> ValueOfCell(const CaseKey& key, std::string_view cell, std::string* why);
+// for the others, or what is wrong when the cell is not a number where one
+// is needed.
+Expected<GivenValue, std::string> ValueOfCell(const CaseKey& key, std::string_view cell);
 
 // Stores the value, or returns what is wrong with it ("is negative", "has
 // 27 characters; the field holds 25") and leaves the record as it was.
-std::optional<std::string> StoreValue(model::CaseRecord& record, const CaseKey& key,
-                                      const GivenValue& value);
+Expected<void, std::string> StoreValue(model::CaseRecord& record, const CaseKey& key,
+                                       const GivenValue& value);
 
 }  // namespace zelvo::casefile

@@ -20,8 +20,8 @@ constexpr int kOutputStatus = 1;
 int PrintOut(std::string_view text) {
   batch::CheckedOutput out(stdout);
   out.Write(text);
-  if (const std::optional<std::string> wrong = out.Finish()) {
-    TellUser(stderr, "cannot write the output: " + *wrong);
+  if (const Expected<void, std::string> finished = out.Finish(); !finished) {
+    TellUser(stderr, "cannot write the output: " + finished.error());
     return kOutputStatus;
   }
   return 0;
@@ -29,17 +29,19 @@ int PrintOut(std::string_view text) {
 
 }  // namespace
 
-std::optional<int> RunBeforeTerminal(const CommandLine& command_line,
+std::optional<int> RunBeforeTerminal(const Expected<CommandLine, std::string>& parsed,
                                      std::optional<model::CaseRecord>& starting_case) {
+  if (!parsed) {
+    TellUser(stderr, parsed.error());
+    WriteMessage(stderr, UsageText());
+    return kUsageStatus;
+  }
+  const CommandLine& command_line = *parsed;
   switch (command_line.action) {
     case Action::kHelp:
       return PrintOut(UsageText());
     case Action::kVersion:
       return PrintOut(VersionText() + "\n");
-    case Action::kUsageError:
-      TellUser(stderr, command_line.error);
-      WriteMessage(stderr, UsageText());
-      return kUsageStatus;
     case Action::kCalc:
       return batch::RunCalc(command_line.calc, stdout, stderr);
     case Action::kRunProgram:
@@ -47,11 +49,11 @@ std::optional<int> RunBeforeTerminal(const CommandLine& command_line,
   }
   if (command_line.case_file.empty()) return std::nullopt;
   casefile::CaseReading reading = casefile::ReadCaseFile(command_line.case_file);
-  if (reading.error) {
-    TellUser(stderr, casefile::ErrorText(command_line.case_file, *reading.error));
+  if (!reading) {
+    TellUser(stderr, casefile::ErrorText(command_line.case_file, reading.error()));
     return kCaseFileStatus;
   }
-  starting_case = std::move(reading.record);
+  starting_case = std::move(*reading);
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // read.
 
 #include <optional>
+#include <string>
 
 #include "cli/command_line.h"
 #include "model/case_record.h"
@@ -13,7 +14,7 @@ namespace zelvo::cli {
 // The exit status when the program ends here; nothing when it goes on to
 // the screens, then with `starting_case` holding the case file's case when
 // one was named.
-std::optional<int> RunBeforeTerminal(const CommandLine& command_line,
+std::optional<int> RunBeforeTerminal(const Expected<CommandLine, std::string>& parsed,
                                      std::optional<model::CaseRecord>& starting_case);
 
 }  // namespace zelvo::cli

@@ -11,15 +11,8 @@ namespace {
 
 constexpr int kPlotOption = 'p';
 
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-CommandLine UsageError(std::string error) {
-  CommandLine command_line;
-  command_line.action = Action::kUsageError;
-  command_line.error = std::move(error);
-  return command_line;
+Unexpected<std::string> UsageError(std::string error) {
+  return Unexpected(std::move(error));
 }
 
 // getopt_long's own messages would name the program by its path; these
@@ -35,21 +28,17 @@ struct Parsed {
   std::vector<int> options;
   std::string plot_folder;
   std::vector<std::string> operands;
-  std::string error;
 };
 
-Parsed ParseFrom(int argc, char* argv[], int first, const char* short_options,
-                 const option* long_options) {
+Expected<Parsed, std::string> ParseFrom(int argc, char* argv[], int first,
+                                        const char* short_options, const option* long_options) {
   Parsed parsed;
   optind = first;
   opterr = 0;
   for (;;) {
     const int result = getopt_long(argc, argv, short_options, long_options, nullptr);
     if (result == -1) break;
-    if (result == '?' || result == ':') {
-      parsed.error = OptionError(result, argv);
-      return parsed;
-    }
+    if (result == '?' || result == ':') return UsageError(OptionError(result, argv));
     if (result == kPlotOption) parsed.plot_folder = optarg;
     parsed.options.push_back(result);
   }
@@ -57,7 +46,7 @@ Parsed ParseFrom(int argc, char* argv[], int first, const char* short_options,
   return parsed;
 }
 
-CommandLine ParseCalc(int argc, char* argv[]) {
+Expected<CommandLine, std::string> ParseCalc(int argc, char* argv[]) {
   static const option kCalcOptions[] = {{"json", no_argument, nullptr, 'j'},
                                         {"csv", no_argument, nullptr, 'c'},
                                         {"curve", no_argument, nullptr, 'k'},
@@ -65,8 +54,9 @@ CommandLine ParseCalc(int argc, char* argv[]) {
                                         {"plot", required_argument, nullptr, kPlotOption},
                                         {nullptr, 0, nullptr, 0}};
   // Long options only; the leading ":" reports a missing value as ':'.
-  Parsed parsed = ParseFrom(argc, argv, 2, ":", kCalcOptions);
-  if (!parsed.error.empty()) return UsageError(parsed.error);
+  Expected<Parsed, std::string> options = ParseFrom(argc, argv, 2, ":", kCalcOptions);
+  if (!options) return UsageError(std::move(options).error());
+  Parsed& parsed = *options;
   CommandLine command_line;
   command_line.action = Action::kCalc;
   batch::CalcOptions& calc = command_line.calc;
@@ -94,13 +84,14 @@ CommandLine ParseCalc(int argc, char* argv[]) {
 
 }  // namespace
 
-CommandLine ParseCommandLine(int argc, char* argv[]) {
+Expected<CommandLine, std::string> ParseCommandLine(int argc, char* argv[]) {
   if (argc >= 2 && std::string_view(argv[1]) == "calc") return ParseCalc(argc, argv);
   static const option kOptions[] = {{"help", no_argument, nullptr, 'h'},
                                     {"version", no_argument, nullptr, 'V'},
                                     {nullptr, 0, nullptr, 0}};
-  Parsed parsed = ParseFrom(argc, argv, 1, ":hV", kOptions);
-  if (!parsed.error.empty()) return UsageError(parsed.error);
+  Expected<Parsed, std::string> options = ParseFrom(argc, argv, 1, ":hV", kOptions);
+  if (!options) return UsageError(std::move(options).error());
+  const Parsed& parsed = *options;
   CommandLine command_line;
   for (int option : parsed.options) {
     // The first of --help and --version decides.
@@ -111,7 +102,7 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
   if (command_line.action != Action::kRunProgram) return command_line;
   if (parsed.operands.size() > 1) return UsageError("stray argument '" + parsed.operands[1] + "'");
   if (parsed.operands.size() == 1) {
-    if (!EndsWith(parsed.operands[0], ".toml")) {
+    if (!parsed.operands[0].ends_with(".toml")) {
       return UsageError("stray argument '" + parsed.operands[0] + "'; a case file ends in .toml");
     }
     command_line.case_file = parsed.operands[0];

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "batch/calc_command.h"
+#include "errors/expected.h"
 
 namespace zelvo::cli {
 
@@ -15,17 +16,17 @@ enum class Action {
   kHelp,
   kVersion,
   kCalc,
-  kUsageError,  // `error` says what is wrong
 };
 
 struct CommandLine {
   Action action = Action::kRunProgram;
   std::string case_file;
   batch::CalcOptions calc;
-  std::string error;
 };
 
-CommandLine ParseCommandLine(int argc, char* argv[]);
+// What the command line asks for, or what is wrong with it ("unknown option
+// '--x'").
+Expected<CommandLine, std::string> ParseCommandLine(int argc, char* argv[]);
 
 std::string UsageText();
 

@@ -84,7 +84,4 @@ void SetEntryColours(platform::Console& console);
 
 bool IsOneOf(std::string_view c, std::string_view set);
 
-// The screen column of the decimal point of the last real-field edit.
-int DecimalPointColumn();
-
 }  // namespace zelvo::entry

@@ -11,8 +11,6 @@
 namespace zelvo::entry {
 namespace {
 
-int decimal_point_column = 0;
-
 struct RealDigits {
   std::string integer;
   std::string decimals;
@@ -87,7 +85,6 @@ class RealFieldEdit {
         // column is the leftmost digit's cell while they are typed.
         cursor_column_(point_ - IntegerDigitCount()) {}
 
-  int PointColumn() const { return point_; }
   DecimalPoint PointWanted() const {
     return in_decimals_ ? DecimalPoint::kRefused : DecimalPoint::kAccepted;
   }
@@ -196,14 +193,9 @@ class RealFieldEdit {
 
 }  // namespace
 
-int DecimalPointColumn() {
-  return decimal_point_column;
-}
-
 ExitKey EditRealField(platform::Console& console, ExitKeySet exit_keys, int width, int column,
                       int row, double& value) {
   RealFieldEdit edit(console, width, column, row, value);
-  decimal_point_column = edit.PointColumn();
   edit.ShowStart(value);
   bool modified = false;
   for (;;) {

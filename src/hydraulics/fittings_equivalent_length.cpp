@@ -1,6 +1,7 @@
 #include "hydraulics/fittings_equivalent_length.h"
 
 #include "hydraulics/checked_math.h"
+#include "hydraulics/pipe_flow_formulas.h"
 
 namespace zelvo::hydraulics {
 namespace {
@@ -37,9 +38,8 @@ void FittingsEquivalentLengthStep(model::CaseRecord& record, const model::Tables
                          kFlushEntranceK * record.FlushEntranceCount +
                          record.OtherFittingK * record.OtherFittingCount;
 
-  // Crane 410: a fitting of resistance K counts as Le = K D / f of pipe, D in ft
   record.EquivalentLength =
-      checked::Divide(record.PipeInsideDiameter * total_k / 12, record.FrictionFactor, kStep) +
+      FittingsEquivalentLength(total_k, record.PipeInsideDiameter, record.FrictionFactor) +
       record.PipeLength;
   record.EquivalentLength = checked::Finite(record.EquivalentLength, kStep);
   if (record.EquivalentLength == 0) record.EquivalentLength = kFallbackEquivalentLength;

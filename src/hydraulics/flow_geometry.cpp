@@ -1,25 +1,16 @@
 #include "hydraulics/flow_geometry.h"
 
-#include "hydraulics/checked_math.h"
+#include "hydraulics/physical_constants.h"
+#include "hydraulics/pipe_flow_formulas.h"
 
 namespace zelvo::hydraulics {
-namespace {
-
-constexpr char kStep[] = "FlowGeometry";
-// The value of pi every figure of this program was worked out with.
-constexpr double kPi = 3.141592;
-
-}  // namespace
 
 void FlowGeometry(model::CaseRecord& record) {
-  const double diameter_ft = record.PipeInsideDiameter / 12;
-  // A = pi D^2 / 4
-  record.FlowArea = diameter_ft * diameter_ft * kPi / 4;
-  // V = Q / A; a zero bore (wall = half the outside diameter) fails here.
-  record.FlowVelocity = checked::Divide(record.VolumetricFlow, record.FlowArea, kStep);
-  // Re = D V / nu, kinematic for liquids and gases alike
+  const double diameter_ft = record.PipeInsideDiameter / kInchesPerFoot;
+  record.FlowArea = FlowArea(diameter_ft);
+  record.FlowVelocity = MeanVelocity(record.VolumetricFlow, record.FlowArea);
   record.ReynoldsNumber =
-      checked::Divide(diameter_ft * record.FlowVelocity, record.KinematicViscosity, kStep);
+      ReynoldsNumber(diameter_ft, record.FlowVelocity, record.KinematicViscosity);
 }
 
 }  // namespace zelvo::hydraulics

@@ -8,7 +8,7 @@
 namespace zelvo::hydraulics {
 
 // VolumetricFlow (ft3/s) in the units of FlowUnits: GPM, BPH, lb/hr, SCFM
-// or ICFM. For another code, or when the conversion has nothing to divide
+// or ICFM. With no units chosen, or when the conversion has nothing to divide
 // by, FlowRate as it stands.
 double FlowInUserUnits(const model::CaseRecord& record);
 

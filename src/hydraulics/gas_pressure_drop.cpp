@@ -1,19 +1,16 @@
 #include "hydraulics/gas_pressure_drop.h"
 
-#include <cmath>
-
 #include "hydraulics/checked_math.h"
 #include "hydraulics/fittings_equivalent_length.h"
 #include "hydraulics/flow_geometry.h"
 #include "hydraulics/friction_factor.h"
+#include "hydraulics/gas_flow_formulas.h"
+#include "hydraulics/physical_constants.h"
 
 namespace zelvo::hydraulics {
 namespace {
 
 constexpr char kStep[] = "PressureDropStep";
-constexpr double kStandardPressure = 14.7;    // psia
-constexpr double kStandardTemperature = 520;  // R (60 F)
-constexpr double kWeymouthDiameterExponent = 2.666;
 
 // The line in the units of the gas formulas.
 struct GasLine {
@@ -25,8 +22,9 @@ struct GasLine {
 };
 
 GasLine LineOf(const model::CaseRecord& record) {
-  return GasLine{record.InletPressure, record.InletTemperature + 460, record.SpecificGravity,
-                 record.PipeInsideDiameter, record.EquivalentLength / 5280};
+  return GasLine{record.InletPressure, record.InletTemperature + kRankineOffset,
+                 record.SpecificGravity, record.PipeInsideDiameter,
+                 record.EquivalentLength / kFeetPerMile};
 }
 
 // The outlet pressure the simplified or the Weymouth formula gives for the
@@ -36,32 +34,22 @@ bool OutletPressureAtCurrentFlow(model::CaseRecord& record) {
   record.WeymouthFormulaUsed = false;
   const GasLine line = LineOf(record);
   const double p1_squared = line.inlet_pressure * line.inlet_pressure;
-  // q'h: ft3/h at 14.7 psia and 60 F, from the flow at inlet conditions
-  const double q = 3600 * record.VolumetricFlow * (line.inlet_pressure / kStandardPressure) *
-                   checked::Divide(kStandardTemperature, line.temperature, kStep);
-
-  // Simplified compressible flow, Crane 410 p. 3-3:
-  // P1^2 - P2^2 = (q'h / 114.2)^2 f Lm T Sg / d^5
-  const double a_term = q / 114.2;
-  const double d = line.diameter;
-  const double a = checked::Divide(
-      a_term * a_term * record.FrictionFactor * line.length_miles * line.temperature * line.gravity,
-      d * d * d * d * d, kStep);
+  const double q =
+      StandardFlowPerHour(record.VolumetricFlow, line.inlet_pressure, line.temperature);
+  const double a = SimplifiedFormulaTerm(q, record.FrictionFactor, line.length_miles,
+                                         line.temperature, line.gravity, line.diameter);
   if (p1_squared > a) {
-    record.OutletPressureSimplified = checked::SquareRoot(p1_squared - a, kStep);
+    record.OutletPressureSimplified = OutletPressure(p1_squared, a);
     record.PressureDrop = line.inlet_pressure - record.OutletPressureSimplified;
     return true;
   }
-
   // The simplified formula has just failed, so its outlet pressure counts as
   // 0 and the guard (P1 - P2 simplified) > 0.4 P1 holds: Weymouth needs only
-  // P1^2 > B. Weymouth, Crane 410 p. 3-3:
-  // P1^2 - P2^2 = (q'h / 28 / d^2.666)^2 T Sg Lm / 520
-  const double b_term = checked::Divide(q / 28, std::pow(d, kWeymouthDiameterExponent), kStep);
+  // P1^2 > B.
   const double b =
-      b_term * b_term * line.temperature * line.gravity * line.length_miles / kStandardTemperature;
+      WeymouthFormulaTerm(q, line.diameter, line.temperature, line.gravity, line.length_miles);
   if (p1_squared > b) {
-    record.OutletPressureWeymouth = checked::SquareRoot(p1_squared - b, kStep);
+    record.OutletPressureWeymouth = OutletPressure(p1_squared, b);
     record.PressureDrop = line.inlet_pressure - record.OutletPressureWeymouth;
     record.WeymouthFormulaUsed = true;
     return true;
@@ -73,16 +61,9 @@ bool OutletPressureAtCurrentFlow(model::CaseRecord& record) {
 // conditions, in ft3/s.
 double LimitFlow(const model::CaseRecord& record) {
   const GasLine line = LineOf(record);
-  // q'h = 28 d^2.666 sqrt(P1^2 x 520 / (Sg Lm T)), ft3/h at 14.7 psia and 60 F
-  const double standard_flow =
-      28 * std::pow(line.diameter, kWeymouthDiameterExponent) *
-      checked::SquareRoot(
-          checked::Divide(line.inlet_pressure * line.inlet_pressure * kStandardTemperature,
-                          line.gravity * line.length_miles * line.temperature, kStep),
-          kStep);
-  return checked::Finite(standard_flow * (kStandardPressure / line.inlet_pressure) *
-                             (line.temperature / kStandardTemperature) / 3600,
-                         kStep);
+  return InletFlowOfStandard(WeymouthLimitFlow(line.inlet_pressure, line.diameter, line.gravity,
+                                               line.length_miles, line.temperature),
+                             line.inlet_pressure, line.temperature);
 }
 
 // The line cannot pass the flow: all of the inlet pressure is lost, at the
@@ -110,7 +91,8 @@ void GasPressureDrop(model::CaseRecord& record, const model::Tables& tables) {
   }
   record.LineOverloaded = overloaded;
   // Drop as head of gas at the entered density: hf = 144 dP / rho
-  record.FrictionHead = checked::Divide(144 * record.PressureDrop, record.Density, kStep);
+  record.FrictionHead =
+      checked::Divide(kSquareInchesPerSquareFoot * record.PressureDrop, record.Density, kStep);
 }
 
 }  // namespace zelvo::hydraulics

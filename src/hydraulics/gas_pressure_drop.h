@@ -2,7 +2,7 @@
 // Outlet pressure and pressure drop of a gas line by the simplified
 // compressible-flow (isothermal) formula, or by the Weymouth formula when the
 // first cannot pass the flow (Crane 410, page 3-3). Both take the flow at
-// standard conditions, 14.7 psia and 60 F.
+// standard conditions (hydraulics/physical_constants.h).
 
 #include "model/case_record.h"
 #include "model/tables.h"
@@ -21,11 +21,5 @@ namespace zelvo::hydraulics {
 // friction factor and equivalent length are rewritten for it). Should that
 // flow overload the line again, the case ends there, at that flow.
 void GasPressureDrop(model::CaseRecord& record, const model::Tables& tables);
-
-// What the results screen and the report say when WeymouthFormulaUsed: the
-// Weymouth friction factor ignores the roughness, so a higher flow can show
-// a lower drop than the simplified formula gives just below it.
-inline constexpr char kWeymouthFormulaNote[] =
-    "Weymouth formula: the simplified formula cannot pass this flow";
 
 }  // namespace zelvo::hydraulics

@@ -1,15 +1,26 @@
 #include "hydraulics/input_defaults.h"
 
+#include "hydraulics/physical_constants.h"
+
 namespace zelvo::hydraulics {
 namespace {
 
-constexpr double kWaterDensity = 62.37;  // lb/ft3 at 60 F
-constexpr double kAirDensity = 0.0764;   // lb/ft3 at 60 F and 14.7 psia
+using model::FlowUnits;
+using model::FluidType;
+using model::ViscosityUnits;
 
-// Air at the inlet's flowing conditions, by the ideal gas law from 14.7 psia
-// and 60 F (520 R): the density every gas calculation takes as flowing.
+constexpr double kDefaultRoughness = 0.0002;     // ft, commercial steel
+constexpr double kDefaultPipeLength = 100;       // ft
+constexpr double kDefaultInletTemperature = 60;  // F
+constexpr double kDefaultLiquidViscosity = 1;    // cp, water at about 68 F
+constexpr double kDefaultGasViscosity = 0.019;   // cp, air at about 100 F
+constexpr double kDefaultFlowRate = 100;         // GPM
+
+// Air at the inlet's flowing conditions, by the ideal gas law from standard
+// conditions: the density every gas calculation takes as flowing.
 double AirDensityAtInlet(const model::CaseRecord& record) {
-  return kAirDensity * (record.InletPressure / 14.7) * (520 / (record.InletTemperature + 460));
+  return kAirDensity * (record.InletPressure / kStandardPressurePsia) *
+         (kStandardTemperatureRankine / (record.InletTemperature + kRankineOffset));
 }
 
 // Viscosity in cp when none is given, and the pair specific gravity and
@@ -17,9 +28,9 @@ double AirDensityAtInlet(const model::CaseRecord& record) {
 void ApplyFluidDefaults(model::CaseRecord& record, double viscosity_cp, double reference_density) {
   if (record.Viscosity == 0) {
     record.Viscosity = viscosity_cp;
-    record.ViscosityUnits = "1";
-  } else if (record.ViscosityUnits.empty()) {
-    record.ViscosityUnits = "1";
+    record.ViscosityUnits = ViscosityUnits::kCentipoise;
+  } else if (!record.ViscosityUnits) {
+    record.ViscosityUnits = ViscosityUnits::kCentipoise;
   }
   if (record.SpecificGravity == 0 && record.Density == 0) {
     record.SpecificGravity = 1;
@@ -33,19 +44,22 @@ void ApplyFluidDefaults(model::CaseRecord& record, double viscosity_cp, double r
 }  // namespace
 
 void ApplyInputDefaults(model::CaseRecord& record) {
-  if (record.AbsoluteRoughness == 0) record.AbsoluteRoughness = 0.0002;  // ft, commercial steel
+  if (record.AbsoluteRoughness == 0) record.AbsoluteRoughness = kDefaultRoughness;
   if (record.OtherFittingK < 0) record.OtherFittingK = 0;
-  if (record.PipeLength == 0) record.PipeLength = 100;
-  if (record.FluidType.empty()) record.FluidType = "1";
-  if (record.InletTemperature == 0) record.InletTemperature = 60;
-  if (record.InletPressure <= 0) record.InletPressure = 14.7;
-  if (record.FluidType == "1") ApplyFluidDefaults(record, 1, kWaterDensity);
-  if (record.FluidType == "2") ApplyFluidDefaults(record, 0.019, AirDensityAtInlet(record));
+  if (record.PipeLength == 0) record.PipeLength = kDefaultPipeLength;
+  if (!record.FluidType) record.FluidType = FluidType::kLiquid;
+  if (record.InletTemperature == 0) record.InletTemperature = kDefaultInletTemperature;
+  if (record.InletPressure <= 0) record.InletPressure = kStandardPressurePsia;
+  if (record.FluidType == FluidType::kLiquid) {
+    ApplyFluidDefaults(record, kDefaultLiquidViscosity, kWaterDensity);
+  } else {
+    ApplyFluidDefaults(record, kDefaultGasViscosity, AirDensityAtInlet(record));
+  }
   if (record.FlowRate == 0) {
-    record.FlowRate = 100;
-    record.FlowUnits = "1";
-  } else if (record.FlowUnits.empty()) {
-    record.FlowUnits = "1";
+    record.FlowRate = kDefaultFlowRate;
+    record.FlowUnits = FlowUnits::kGpm;
+  } else if (!record.FlowUnits) {
+    record.FlowUnits = FlowUnits::kGpm;
   }
 }
 

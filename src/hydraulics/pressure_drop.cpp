@@ -6,7 +6,7 @@
 namespace zelvo::hydraulics {
 
 void PressureDropStep(model::CaseRecord& record, const model::Tables& tables) {
-  if (record.FluidType == "1") {
+  if (model::IsLiquid(record)) {
     LiquidPressureDrop(record);
     record.LineOverloaded = false;
     record.WeymouthFormulaUsed = false;

@@ -1,6 +1,6 @@
 #pragma once
-// The friction loss of the line: the Darcy formula for a liquid (FluidType
-// "1"), the compressible-flow formulas for any other fluid.
+// The friction loss of the line: the Darcy formula for a liquid, the
+// compressible-flow formulas for a gas.
 
 #include "model/case_record.h"
 #include "model/tables.h"

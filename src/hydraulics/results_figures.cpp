@@ -10,7 +10,7 @@ constexpr double kFrictionFactorCap = 9.999;
 
 void CompleteResultsFigures(model::CaseRecord& record) {
   if (record.FrictionFactor > kFrictionFactorLimit) record.FrictionFactor = kFrictionFactorCap;
-  if (record.FluidType == "1") {
+  if (model::IsLiquid(record)) {
     record.FrictionHeadPer100Ft = record.FrictionHead / record.EquivalentLength * 100;
   }
   record.PressureDropPer100Ft = record.PressureDrop / record.EquivalentLength * 100;

@@ -1,9 +1,7 @@
 #include "hydraulics/system_curve.h"
 
+#include "hydraulics/case_calculation.h"
 #include "hydraulics/flow_conversion.h"
-#include "hydraulics/flow_geometry.h"
-#include "hydraulics/friction_factor.h"
-#include "hydraulics/pressure_drop.h"
 
 namespace zelvo::hydraulics {
 
@@ -18,10 +16,7 @@ SystemCurve SystemCurveOf(model::CaseRecord& working, const model::Tables& table
   for (int k = 1; k <= kSystemCurvePointCount; ++k) {
     // Each point takes its own multiple of the design flow: the gas
     // overload branch may have rewritten VolumetricFlow at the last one.
-    working.VolumetricFlow = k * kFlowStep * design_flow;
-    FlowGeometry(working);
-    FrictionFactorStep(working);
-    PressureDropStep(working, tables);
+    RecalculateAtFlow(working, tables, k * kFlowStep * design_flow);
     // Each multiple taken whole, not summed step by step: 6.66 GPM ends at
     // 9.99, not at 9.989999999999998.
     curve[k - 1] = {(kFlowStep * k) * working.FlowRate, working.FrictionHead};

@@ -3,7 +3,10 @@
 // emptied only when the program starts again from the beginning.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "model/selectors.h"
 
 namespace zelvo::model {
 
@@ -46,19 +49,19 @@ struct CaseRecord {
   std::int16_t OtherFittingCount = 0;
   double OtherFittingK = 0;
 
-  // Fluid. Selectors are one digit; empty means no choice was made.
-  std::string FluidType;        // "1" liquid, "2" gas
+  // Fluid. An empty selector means that no choice was made.
+  std::optional<model::FluidType> FluidType;
   double InletTemperature = 0;  // F
   double InletPressure = 0;     // psia
   std::string ViscosityEntry;
   double Viscosity = 0;
-  std::string ViscosityUnits;  // "1" cp, "2" cs, "3" SSU
+  std::optional<model::ViscosityUnits> ViscosityUnits;
   std::string SpecificGravityEntry;
   double SpecificGravity = 0;
   std::string DensityEntry;
   double Density = 0;  // lb/ft3
   double FlowRate = 0;
-  std::string FlowUnits;  // "1" GPM, "2" BPH, "3" lb/hr, "4" SCFM, "5" ICFM
+  std::optional<model::FlowUnits> FlowUnits;
 
   // Derived values, overwritten by every calculation.
   double AbsoluteViscosityCp = 0;

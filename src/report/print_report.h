@@ -1,8 +1,6 @@
 #pragma once
-// The one-page printed report of the current case: a prompt window, then a
-// framed header with the case's identification and a framed body with the
-// pipeline, the fluid and the results, on an Epson FX printer with code
-// page 437 box characters.
+// The printed report of the current case from the screens: a prompt
+// window, then the report page, each part guarded.
 
 #include "model/case_record.h"
 #include "platform/console/console.h"
@@ -21,9 +19,5 @@ inline constexpr int kPrintFinishLocation = 7105;  // the destination's own verd
 // Prompts, waits for any key, prints. Reads the record only.
 void PrintReport(platform::Console& console, platform::PrinterPort& printer,
                  const model::CaseRecord& record);
-
-// The same page without a prompt or a window, for runs without a terminal;
-// the first printer fault ends it (ProgramError), the job abandoned.
-void PrintReportUnattended(platform::PrinterPort& printer, const model::CaseRecord& record);
 
 }  // namespace zelvo::report

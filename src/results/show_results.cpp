@@ -2,18 +2,14 @@
 
 #include <string_view>
 
-#include "hydraulics/flow_in_user_units.h"
-#include "hydraulics/gas_pressure_drop.h"
-#include "hydraulics/results_figures.h"
+#include "hydraulics/unit_tables.h"
 #include "platform/console/scoped_soft_key.h"
 #include "platform/text/number_text.h"
 #include "results/system_curve.h"
-#include "results/unit_captions.h"
 
 namespace zelvo::results {
 namespace {
 
-using platform::MaskedNumber;
 using platform::PlainNumberText;
 using platform::TextAttribute;
 
@@ -46,10 +42,6 @@ void Value(platform::Console& console, int window_row, int screen_column, double
 // label too.
 void LeftText(platform::Console& console, int window_row, const std::string& text) {
   console.WindowPrint(window_row, 2, text.substr(0, kLeftHalfLastColumn - 2));
-}
-
-bool IsLiquid(const model::CaseRecord& record) {
-  return record.FluidType == "1";
 }
 
 void ShowHeader(platform::Console& console, const model::CaseRecord& record) {
@@ -85,7 +77,7 @@ void ShowPiping(platform::Console& console, const model::CaseRecord& record) {
 void ShowFluid(platform::Console& console, const model::CaseRecord& record) {
   LeftText(console, 6,
            "Flow Rate :          " + PlainNumberText(record.FlowRate) + " " +
-               FlowUnitsLabel(record.FlowUnits));
+               std::string(hydraulics::CaptionOf(record.FlowUnits)));
   console.WindowPrint(6, 42, "Reynolds Number : ");
   Value(console, 6, 65, record.ReynoldsNumber, "#########");
   console.WindowPrint(7, 2, "Density [lb/ft^3] :  ");
@@ -94,7 +86,7 @@ void ShowFluid(platform::Console& console, const model::CaseRecord& record) {
   Value(console, 7, 66, record.FrictionFactor, "#.####");
   console.WindowPrint(8, 2,
                       "Viscosity :          " + PlainNumberText(record.Viscosity) + " " +
-                          ViscosityUnitsLabel(record.ViscosityUnits));
+                          std::string(hydraulics::CaptionOf(record.ViscosityUnits)));
   console.WindowPrint(9, 2,
                       "Inlet Temp [F] :     " +
                           PlainNumberText(record.InletTemperature).substr(0, kShortNumberWidth));
@@ -104,7 +96,7 @@ void ShowFluid(platform::Console& console, const model::CaseRecord& record) {
 }
 
 void ShowLosses(platform::Console& console, const model::CaseRecord& record) {
-  const bool liquid = IsLiquid(record);
+  const bool liquid = model::IsLiquid(record);
   if (liquid) {
     console.WindowPrint(12, 2, "Friction Head, Hf [ft] :");
     Value(console, 12, 29, record.FrictionHead, "######.#");
@@ -123,29 +115,25 @@ void ShowLosses(platform::Console& console, const model::CaseRecord& record) {
   Value(console, 14, 68, record.FlowVelocity, "#####.##");
 }
 
-// One decimal, no padding, a 0 before the point below 1.
-std::string OneDecimal(double value) {
-  std::string text = MaskedNumber(value, "###############.#");
-  return text.substr(text.find_first_not_of(' '));
-}
-
 }  // namespace
 
-std::string OverloadNote(const model::CaseRecord& record) {
-  return "Line overloaded: results are for the limit flow of " +
-         OneDecimal(hydraulics::FlowInUserUnits(record)) + " " + FlowUnitsLabel(record.FlowUnits);
+std::string NoteLine(const hydraulics::Note& note, const model::CaseRecord& record) {
+  const hydraulics::NoteWords words = hydraulics::WordsOf(note);
+  std::string line(words.lead);
+  if (!words.figure.empty()) {
+    line += " of " + words.figure + " " + std::string(hydraulics::CaptionOf(record.FlowUnits));
+  }
+  return line;
 }
 
-void ShowResults(platform::Console& console, model::CaseRecord& record,
-                 const model::Tables& tables) {
+void ShowResults(platform::Console& console, const model::CaseRecord& record,
+                 const model::Tables& tables, const hydraulics::CaseOutcome& outcome) {
   console.SetColours(7, 1, 1);
   // Switched off again however the screen is left.
   const platform::ScopedSoftKey graph_key(
       console, kGraphKey, "GRAPH", kGraphHandlerLocation,
       [&console, &record, &tables] { ShowSystemCurve(console, record, tables); });
   console.SetColours(15, 1, 1);
-  // The report printed later shows the capped friction factor too.
-  hydraulics::CompleteResultsFigures(record);
   ShowHeader(console, record);
   console.OpenWindow({.top = kResultsTop,
                       .left = 1,
@@ -159,11 +147,9 @@ void ShowResults(platform::Console& console, model::CaseRecord& record,
   ShowPiping(console, record);
   ShowFluid(console, record);
   ShowLosses(console, record);
-  // The overload note says more, so it takes the row first.
-  if (record.LineOverloaded) {
-    console.WindowPrint(kNoteRow, 2, OverloadNote(record).substr(0, kNoteWidth));
-  } else if (record.WeymouthFormulaUsed) {
-    console.WindowPrint(kNoteRow, 2, hydraulics::kWeymouthFormulaNote);
+  // The row has room for one note: the first in precedence.
+  if (!outcome.notes.empty()) {
+    console.WindowPrint(kNoteRow, 2, NoteLine(outcome.notes.front(), record).substr(0, kNoteWidth));
   }
   console.WaitForKey();
   console.CloseWindow();

@@ -5,21 +5,20 @@
 
 #include <string>
 
+#include "hydraulics/case_outcome.h"
 #include "model/case_record.h"
 #include "model/tables.h"
 #include "platform/console/console.h"
 
 namespace zelvo::results {
 
-// Writes FrictionHeadPer100Ft (liquids), PressureDropPer100Ft and caps
-// FrictionFactor at 9.999 in the record; leaves screen rows 1 to 3 and the
-// soft-key line as they were.
-void ShowResults(platform::Console& console, model::CaseRecord& record,
-                 const model::Tables& tables);
+// Shows a calculated case and the first of its notes; computes nothing and
+// leaves screen rows 1 to 3 and the soft-key line as they were.
+void ShowResults(platform::Console& console, const model::CaseRecord& record,
+                 const model::Tables& tables, const hydraulics::CaseOutcome& outcome);
 
-// The note on the last row of the results window after a gas overload, for
-// example "Line overloaded: results are for the limit flow of 2050.6 [SCFM]":
-// the limit flow in the units of FlowRate, to one decimal.
-std::string OverloadNote(const model::CaseRecord& record);
+// A note as the last row of the results window shows it, for example
+// "Line overloaded: results are for the limit flow of 2050.6 [SCFM]".
+std::string NoteLine(const hydraulics::Note& note, const model::CaseRecord& record);
 
 }  // namespace zelvo::results

@@ -1,7 +1,7 @@
 #include "results/system_curve.h"
 
 #include "hydraulics/system_curve.h"
-#include "results/unit_captions.h"
+#include "results/plot_curve.h"
 
 namespace zelvo::results {
 namespace {
@@ -21,28 +21,8 @@ class GraphicsScope {
 
 }  // namespace
 
-CurvePoints CurvePointsOf(const hydraulics::SystemCurve& curve) {
-  CurvePoints points{};
-  int k = 1;
-  for (const hydraulics::SystemCurvePoint& point : curve) {
-    points[1][k] = point.flow;
-    points[2][k] = point.friction_head;
-    ++k;
-  }
-  return points;
-}
-
 CurvePoints SystemCurvePoints(model::CaseRecord& working, const model::Tables& tables) {
   return CurvePointsOf(hydraulics::SystemCurveOf(working, tables));
-}
-
-CurveTitles SystemCurveTitles(const model::CaseRecord& record) {
-  return {"",
-          record.PipelineTitle,
-          "Head vs Flow",
-          "Flow Rate " + FlowUnitsLabel(record.FlowUnits),
-          "Head [ft]",
-          ""};
 }
 
 void ShowSystemCurve(platform::Console& console, const model::CaseRecord& record,

@@ -6,11 +6,9 @@
 #include "model/case_record.h"
 #include "model/tables.h"
 #include "platform/console/console.h"
-#include "results/plot_curve.h"
+#include "results/system_curve_drawing.h"
 
 namespace zelvo::results {
-
-inline constexpr int kSystemCurvePointCount = hydraulics::kSystemCurvePointCount;
 
 // The location the error window shows for a failure in the system curve,
 // F6 "GRAPH" on the results screen; the soft-key handlers are numbered
@@ -18,15 +16,9 @@ inline constexpr int kSystemCurvePointCount = hydraulics::kSystemCurvePointCount
 inline constexpr int kGraphHandlerLocation = 2006;
 
 // The system curve of `working` (which ends holding the sixth point) as the
-// plot takes it: series 1 the flow in the units of FlowRate, series 2 the
-// friction head in ft.
+// plot takes it: horizontally the flow in the units of FlowRate, the first
+// series the friction head in ft.
 CurvePoints SystemCurvePoints(model::CaseRecord& working, const model::Tables& tables);
-
-// A computed curve as the plot takes it.
-CurvePoints CurvePointsOf(const hydraulics::SystemCurve& curve);
-
-// The five texts of the plot for this case.
-CurveTitles SystemCurveTitles(const model::CaseRecord& record);
 
 // Computes the curve on a copy of the case, so the record keeps its
 // design-point results for the report; plots it, waits for a key and

@@ -7,22 +7,28 @@ namespace zelvo::screens {
 entry::ExitKey EditEntryField(platform::Console& console, model::CaseRecord& record,
                               const EntryField& field) {
   constexpr entry::ExitKeySet kExitKeys = entry::ExitKeys();
-  switch (field.editor) {
-    case FieldEditor::kText:
-      return entry::EditTextField(console, kExitKeys, field.width, field.column, field.row,
-                                  record.*field.text, entry::TextCharacters::kAny);
-    case FieldEditor::kDate:
-      return entry::EditDateField(console, kExitKeys, field.width, field.column, field.row,
-                                  record.*field.text);
-    case FieldEditor::kInteger:
-      return entry::EditIntegerField(console, kExitKeys, field.width, field.column, field.row,
-                                     record.*field.integer);
-    case FieldEditor::kReal:
-      return entry::EditRealField(console, kExitKeys, field.width, field.column, field.row,
-                                  record.*field.real);
-    case FieldEditor::kChoice:
-      return entry::EditChoiceField(console, kExitKeys, field.column, field.row, record.*field.text,
-                                    field.choices);
+  const model::InputField& input = *field.input;
+  switch (input.kind) {
+    case model::InputKind::kText:
+      return entry::EditTextField(console, kExitKeys, input.width, field.column, field.row,
+                                  record.*input.text, entry::TextCharacters::kAny);
+    case model::InputKind::kDate:
+      return entry::EditDateField(console, kExitKeys, input.width, field.column, field.row,
+                                  record.*input.text);
+    case model::InputKind::kInteger:
+      return entry::EditIntegerField(console, kExitKeys, input.width, field.column, field.row,
+                                     record.*input.integer);
+    case model::InputKind::kReal:
+      return entry::EditRealField(console, kExitKeys, input.width, field.column, field.row,
+                                  record.*input.real);
+    case model::InputKind::kChoice: {
+      // The screen edits the choice as its digit.
+      std::string code = model::SelectorCode(record, *input.selector);
+      const entry::ExitKey key = entry::EditChoiceField(
+          console, kExitKeys, field.column, field.row, code, model::SelectorCodes(*input.selector));
+      model::StoreSelectorCode(record, *input.selector, code);
+      return key;
+    }
   }
   return entry::ExitKey::kEsc;
 }
@@ -34,7 +40,7 @@ void RunFieldLoop(platform::Console& console, model::CaseRecord& record,
   for (;;) {
     const EntryField& field = fields[static_cast<size_t>(current)];
     if (show_help) {
-      const bool liquid = record.FluidType == "1" && !field.liquid_help.empty();
+      const bool liquid = model::IsLiquid(record) && !field.liquid_help.empty();
       WriteHelpLines(console, liquid ? field.liquid_help : field.help);
     }
     const entry::ExitKey last_key = EditEntryField(console, record, field);

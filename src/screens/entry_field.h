@@ -4,34 +4,25 @@
 // A screen is a table of these walked by RunFieldLoop.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "entry/field_editor.h"
 #include "model/case_record.h"
+#include "model/input_fields.h"
 #include "platform/console/console.h"
 #include "screens/help_lines.h"
 
 namespace zelvo::screens {
 
-enum class FieldEditor {
-  kText,     // any characters, into `text`
-  kDate,     // digits, "-" and "/", into `text`
-  kInteger,  // digits, into `integer`
-  kReal,     // digits and one point, two decimals, into `real`
-  kChoice,   // one of `choices` or nothing, into `text`
-};
-
 struct EntryField {
   int row = 0;
   int column = 0;
-  int width = 1;
-  FieldEditor editor = FieldEditor::kText;
-  std::string model::CaseRecord::*text = nullptr;
-  double model::CaseRecord::*real = nullptr;
-  std::int16_t model::CaseRecord::*integer = nullptr;
-  std::string_view choices = {};
+  // The input it edits: its kind, width and record field (a choice as its
+  // digit).
+  const model::InputField* input = nullptr;
   HelpLines help = {};
   // Shown instead of `help` while the fluid is a liquid.
   HelpLines liquid_help = {};

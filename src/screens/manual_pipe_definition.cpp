@@ -1,7 +1,7 @@
 #include "screens/manual_pipe_definition.h"
 
-#include "entry/typed_numbers.h"
 #include "hydraulics/manual_pipe_definition.h"
+#include "hydraulics/typed_numbers.h"
 #include "screens/entry_field.h"
 #include "screens/message_window.h"
 #include "screens/window_looks.h"
@@ -15,14 +15,10 @@ constexpr platform::WindowSpec kHeadingWindow = NoticeWindow(1, 1, 4, 80);
 constexpr platform::WindowSpec kHelpWindow = EntryWindow(5, 51, 20, 30);
 constexpr platform::WindowSpec kEntryWindow = EntryWindow(5, 1, 20, 50);
 
-constexpr EntryField TextField(int row, std::string CaseRecord::*text) {
-  return {.row = row, .column = 42, .width = 6, .editor = FieldEditor::kText, .text = text};
-}
-
 constexpr EntryField kFields[] = {
-    TextField(7, &CaseRecord::OutsideDiameterEntry),
-    TextField(8, &CaseRecord::InsideDiameterEntry),
-    TextField(9, &CaseRecord::WallThicknessEntry),
+    {.row = 7, .column = 42, .input = &model::input::kOutsideDiameterEntry},
+    {.row = 8, .column = 42, .input = &model::input::kInsideDiameterEntry},
+    {.row = 9, .column = 42, .input = &model::input::kWallThicknessEntry},
 };
 
 }  // namespace
@@ -45,10 +41,10 @@ LookupOutcome ManualPipeDefinition(platform::Console& console, CaseRecord& recor
   console.WindowPrint(4, 2, "Pipe Wall Thickness [in]");
   RunFieldLoop(console, record, kFields, false);
 
-  const hydraulics::ManualPipeResult result =
-      hydraulics::DefineManualPipe(record, entry::ManualPipeDimension(record.OutsideDiameterEntry),
-                                   entry::ManualPipeDimension(record.InsideDiameterEntry),
-                                   entry::ManualPipeDimension(record.WallThicknessEntry));
+  const hydraulics::ManualPipeResult result = hydraulics::DefineManualPipe(
+      record, hydraulics::ManualPipeDimension(record.OutsideDiameterEntry),
+      hydraulics::ManualPipeDimension(record.InsideDiameterEntry),
+      hydraulics::ManualPipeDimension(record.WallThicknessEntry));
   // Shown over the form, so the user sees the texts the reason refers to.
   if (result.outcome == hydraulics::ManualPipeOutcome::Refused) {
     ShowRefusedInputMessage(console, result.refusal);
@@ -57,6 +53,10 @@ LookupOutcome ManualPipeDefinition(platform::Console& console, CaseRecord& recor
   return result.outcome == hydraulics::ManualPipeOutcome::Defined
              ? LookupOutcome::kContinue
              : LookupOutcome::kRestartAtPipingScreen;
+}
+
+std::span<const EntryField> ManualPipeFields() {
+  return kFields;
 }
 
 }  // namespace zelvo::screens

@@ -1,10 +1,7 @@
 #include "screens/pipe_size_lookup.h"
 
-#include <optional>
 #include <string>
 
-#include "hydraulics/input_defaults.h"
-#include "hydraulics/input_validation.h"
 #include "hydraulics/pipe_table_lookup.h"
 #include "screens/manual_pipe_definition.h"
 #include "screens/message_window.h"
@@ -47,13 +44,6 @@ LookupOutcome PipeSizeLookup(platform::Console& console, model::CaseRecord& reco
       NotInDatabaseWindow(console, record) == LookupOutcome::kRestartAtPipingScreen) {
     return LookupOutcome::kRestartAtPipingScreen;
   }
-  // Checked as typed: the defaults would derive a density from a negative
-  // specific gravity and then blame the density.
-  if (const std::optional<std::string> refusal = hydraulics::RefusedInput(record)) {
-    ShowRefusedInputMessage(console, *refusal);
-    return LookupOutcome::kRestartAtPipingScreen;
-  }
-  hydraulics::ApplyInputDefaults(record);
   return LookupOutcome::kContinue;
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "entry/field_editor.h"
-#include "entry/typed_numbers.h"
+#include "hydraulics/typed_numbers.h"
 #include "platform/console/scoped_soft_key.h"
 #include "screens/entry_field.h"
 #include "screens/fluid_window.h"
@@ -37,7 +37,7 @@ void PipingAndFluidScreen(platform::Console& console, model::CaseRecord& record)
   fields.insert(fields.end(), FluidFields().begin(), FluidFields().end());
   RunFieldLoop(console, record, fields, true);
 
-  entry::ReadEntriesAtScreenEnd(record);
+  hydraulics::ReadEntriesAtScreenEnd(record);
   for (int i = 0; i < kWindowCount; ++i) console.CloseWindow();
 }
 

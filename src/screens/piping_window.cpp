@@ -9,6 +9,7 @@ namespace zelvo::screens {
 namespace {
 
 using model::CaseRecord;
+namespace input = model::input;
 
 constexpr platform::WindowSpec kPipingWindow = EntryWindow(5, 1, 6, 50);
 constexpr platform::WindowSpec kPipingDefaultsWindow = DefaultsWindow(5, 35, 6, 15);
@@ -31,14 +32,10 @@ constexpr ShownValue kCurrentValues[] = {
 
 // clang-format off
 constexpr EntryField kFields[] = {
-    {.row = 6, .column = 25, .width = 6, .editor = FieldEditor::kReal,
-     .real = &CaseRecord::NominalPipeSize, .help = help::kNominalPipeSize},
-    {.row = 7, .column = 25, .width = 3, .editor = FieldEditor::kInteger,
-     .integer = &CaseRecord::PipeSchedule, .help = help::kPipeSchedule},
-    {.row = 8, .column = 25, .width = 8, .editor = FieldEditor::kText,
-     .text = &CaseRecord::RoughnessEntry, .help = help::kAbsoluteRoughness},
-    {.row = 9, .column = 25, .width = 9, .editor = FieldEditor::kReal,
-     .real = &CaseRecord::PipeLength, .help = help::kFittingsKeyOnly},
+    {.row = 6, .column = 25, .input = &input::kNominalPipeSize, .help = help::kNominalPipeSize},
+    {.row = 7, .column = 25, .input = &input::kPipeSchedule, .help = help::kPipeSchedule},
+    {.row = 8, .column = 25, .input = &input::kRoughnessEntry, .help = help::kAbsoluteRoughness},
+    {.row = 9, .column = 25, .input = &input::kPipeLength, .help = help::kFittingsKeyOnly},
 };
 // clang-format on
 

@@ -34,19 +34,17 @@ constexpr auto kProjectTitleHelp = NotRequired(10);
 constexpr auto kPipelineTitleHelp = NotRequired(11);
 constexpr auto kFluidTitleHelp = NotRequired(12);
 
-constexpr EntryField TextField(int row, int width, std::string CaseRecord::*text, HelpLines help,
-                               FieldEditor editor = FieldEditor::kText) {
-  return EntryField{
-      .row = row, .column = 20, .width = width, .editor = editor, .text = text, .help = help};
+constexpr EntryField TextField(int row, const model::InputField& input, HelpLines help) {
+  return EntryField{.row = row, .column = 20, .input = &input, .help = help};
 }
 
 constexpr EntryField kFields[] = {
-    TextField(7, 25, &CaseRecord::CompanyName, kCompanyHelp),
-    TextField(8, 25, &CaseRecord::EngineerName, kEngineerHelp),
-    TextField(9, 10, &CaseRecord::ProjectDate, kDateHelp, FieldEditor::kDate),
-    TextField(10, 25, &CaseRecord::ProjectTitle, kProjectTitleHelp),
-    TextField(11, 25, &CaseRecord::PipelineTitle, kPipelineTitleHelp),
-    TextField(12, 25, &CaseRecord::FluidTitle, kFluidTitleHelp),
+    TextField(7, model::input::kCompanyName, kCompanyHelp),
+    TextField(8, model::input::kEngineerName, kEngineerHelp),
+    TextField(9, model::input::kProjectDate, kDateHelp),
+    TextField(10, model::input::kProjectTitle, kProjectTitleHelp),
+    TextField(11, model::input::kPipelineTitle, kPipelineTitleHelp),
+    TextField(12, model::input::kFluidTitle, kFluidTitleHelp),
 };
 
 // In field order, padded so that every text starts on the field's column.
@@ -64,7 +62,7 @@ void ProjectInformationScreen(platform::Console& console, CaseRecord& record) {
   console.WindowTitle(5, kBlinkingTitleColours, " Hit [ESC] to Continue ");
   for (size_t i = 0; i < std::size(kFields); ++i) {
     const EntryField& field = kFields[i];
-    console.WindowPrint(field.row - kProjectWindow.top, 2, kLabels[i] + record.*field.text);
+    console.WindowPrint(field.row - kProjectWindow.top, 2, kLabels[i] + record.*field.input->text);
   }
 
   console.OpenWindow(kHelpWindow);
@@ -74,6 +72,10 @@ void ProjectInformationScreen(platform::Console& console, CaseRecord& record) {
   if (record.ProjectDate.empty()) record.ProjectDate = console.TodayText();
   console.CloseWindow();
   console.CloseWindow();
+}
+
+std::span<const EntryField> ProjectFields() {
+  return kFields;
 }
 
 }  // namespace zelvo::screens

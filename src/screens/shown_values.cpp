@@ -7,6 +7,7 @@ namespace {
 
 std::string ValueText(const model::CaseRecord& record, const ShownValue& value) {
   if (value.text != nullptr) return record.*value.text;
+  if (value.selector) return model::SelectorCode(record, *value.selector);
   if (value.integer != nullptr) return platform::PlainNumberText(record.*value.integer);
   if (value.mask.empty()) return platform::PlainNumberText(record.*value.real);
   return platform::MaskedNumberIn(record.*value.real, value.mask, static_cast<size_t>(value.width));

@@ -3,6 +3,7 @@
 // edited, as data: screen position, record field and form.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct ShownValue {
   double model::CaseRecord::*real = nullptr;
   std::int16_t model::CaseRecord::*integer = nullptr;
   std::string model::CaseRecord::*text = nullptr;  // written as stored
+  std::optional<model::Selector> selector = {};    // written as its digit
   std::string_view mask = {};                      // for `real`; empty: plain number text
   // The cells from `column` that belong to the value's field.
   int width = 0;

@@ -22,21 +22,12 @@ constexpr HelpLine kLabels[] = {
     {18, 4, "K Other"},
 };
 
-constexpr std::int16_t CaseRecord::*kCounts[] = {
-    &CaseRecord::GateValveCount,         &CaseRecord::GlobeValveCount,
-    &CaseRecord::AngleValveCount,        &CaseRecord::BallValveCount,
-    &CaseRecord::ButterflyValveCount,    &CaseRecord::PlugValveCount,
-    &CaseRecord::SwingCheckValveCount,   &CaseRecord::Standard90ElbowCount,
-    &CaseRecord::LongRadius90ElbowCount, &CaseRecord::TeeThroughCount,
-    &CaseRecord::TeeBranchCount,         &CaseRecord::CloseReturnBendCount,
-    &CaseRecord::FlushEntranceCount,     &CaseRecord::OtherFittingCount,
-};
 // Screen rows of the counts, in the order above; the headings and the
 // blank row between the fittings and the other fittings hold none.
 constexpr int kCountRows[] = {7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 22};
 constexpr int kOtherKRow = 23;
 constexpr int kFieldColumn = 70;
-constexpr int kFieldCount = std::size(kCounts) + 1;
+constexpr int kFieldCount = std::size(model::input::kFittingCounts) + 1;
 
 struct Layout {
   ShownValue values[kFieldCount];
@@ -45,26 +36,22 @@ struct Layout {
 
 constexpr Layout MakeLayout() {
   Layout layout{};
-  for (size_t i = 0; i < std::size(kCounts); ++i) {
+  for (size_t i = 0; i < std::size(model::input::kFittingCounts); ++i) {
     // The sign place of the plain number falls just before the field.
-    layout.values[i] = {
-        .row = kCountRows[i], .column = kFieldColumn - 1, .integer = kCounts[i], .width = 4};
-    layout.fields[i] = {.row = kCountRows[i],
-                        .column = kFieldColumn,
-                        .width = 3,
-                        .editor = FieldEditor::kInteger,
-                        .integer = kCounts[i]};
+    layout.values[i] = {.row = kCountRows[i],
+                        .column = kFieldColumn - 1,
+                        .integer = model::input::kFittingCounts[i].integer,
+                        .width = 4};
+    layout.fields[i] = {
+        .row = kCountRows[i], .column = kFieldColumn, .input = &model::input::kFittingCounts[i]};
   }
   layout.values[kFieldCount - 1] = {.row = kOtherKRow,
                                     .column = kFieldColumn - 2,
                                     .real = &CaseRecord::OtherFittingK,
                                     .mask = "###.##",
                                     .width = 7};
-  layout.fields[kFieldCount - 1] = {.row = kOtherKRow,
-                                    .column = kFieldColumn,
-                                    .width = 5,
-                                    .editor = FieldEditor::kReal,
-                                    .real = &CaseRecord::OtherFittingK};
+  layout.fields[kFieldCount - 1] = {
+      .row = kOtherKRow, .column = kFieldColumn, .input = &model::input::kOtherFittingK};
   return layout;
 }
 
@@ -81,6 +68,10 @@ void ValvesAndFittingsWindow(platform::Console& console, CaseRecord& record) {
   WriteShownValues(console, record, kLayout.values);
   RunFieldLoop(console, record, kLayout.fields, false);
   console.CloseWindow();
+}
+
+std::span<const EntryField> ValvesAndFittingsFields() {
+  return kLayout.fields;
 }
 
 }  // namespace zelvo::screens

@@ -1,10 +1,10 @@
 #include "shell/pass_steps.h"
 
 #include "casefile/case_file_writer.h"
-#include "errors/program_error.h"
-#include "hydraulics/calculation_chain.h"
+#include "hydraulics/case_calculation.h"
 #include "report/print_report.h"
 #include "results/show_results.h"
+#include "screens/message_window.h"
 #include "screens/pipe_size_lookup.h"
 #include "screens/piping_and_fluid_screen.h"
 #include "screens/project_screen.h"
@@ -13,16 +13,22 @@
 namespace zelvo::shell {
 namespace {
 
-// A calculation that cannot give a finite result is shown with its own
-// error type, and the user goes back to the piping screen.
-bool RunChain(platform::Console& console, ProgramState& state) {
-  try {
-    hydraulics::RunCalculationChain(state.record, state.tables);
+// An input the calculation cannot use is named in a message, and one that
+// cannot give a finite result shown with its own error type; either way
+// the user goes back to the piping screen.
+bool Calculate(platform::Console& console, ProgramState& state) {
+  Expected<hydraulics::CaseOutcome, hydraulics::Refusal> outcome =
+      hydraulics::CalculateCase(state.record, state.tables, hydraulics::PipeSource::kAsDefined);
+  if (outcome) {
+    state.outcome = std::move(*outcome);
     return true;
-  } catch (const ProgramError& error) {
-    console.ReportError(error.type(), location::kCalculationChain);
-    return false;
   }
+  if (outcome.error().kind == hydraulics::RefusalKind::kCalculation) {
+    console.ReportError(outcome.error().error_type, location::kCalculationChain);
+  } else {
+    screens::ShowRefusedInputMessage(console, outcome.error().message);
+  }
+  return false;
 }
 
 }  // namespace
@@ -40,9 +46,9 @@ PassSteps DefaultPassSteps(platform::Console& console, platform::PrinterPort& pr
     return screens::PipeSizeLookup(console, state.record, state.tables) ==
            screens::LookupOutcome::kContinue;
   };
-  steps.calculation_chain = [&console, &state] { return RunChain(console, state); };
+  steps.calculation_chain = [&console, &state] { return Calculate(console, state); };
   steps.results_screen = [&console, &state] {
-    results::ShowResults(console, state.record, state.tables);
+    results::ShowResults(console, state.record, state.tables, state.outcome);
   };
   steps.load_tables = [&state] { model::LoadTables(state.tables); };
   steps.print_report = [&console, &printer, &state] {

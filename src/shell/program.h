@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "hydraulics/case_outcome.h"
 #include "model/case_record.h"
 #include "model/tables.h"
 #include "platform/console/console.h"
@@ -16,6 +17,8 @@ namespace zelvo::shell {
 // What the program keeps between passes; cleared by every restart.
 struct ProgramState {
   model::CaseRecord record;
+  // The notes of the case last calculated, for the results screen.
+  hydraulics::CaseOutcome outcome;
   model::Tables tables;
   std::string ProductName;
   std::string ProductTitle;
@@ -27,7 +30,8 @@ struct PassSteps {
   std::function<void()> piping_and_fluid_screen;
   // Returns false to give up the pass and go back to the piping screen.
   std::function<bool()> pipe_size_lookup;
-  // Returns false when a step failed (shown already): back to the piping
+  // The calculation of the case from the pipe the lookup defined. Returns
+  // false when the case was refused (shown already): back to the piping
   // screen.
   std::function<bool()> calculation_chain;
   std::function<void()> results_screen;

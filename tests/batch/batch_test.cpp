@@ -58,7 +58,7 @@ TEST(CalculateCase, EmptyCaseIsTheDefaultCase) {
   model::Tables tables;
   model::LoadTables(tables);
   model::CaseRecord batch_record;
-  ASSERT_FALSE(CalculateCase(batch_record, tables));
+  ASSERT_TRUE(CalculateCase(batch_record, tables));
 
   model::CaseRecord screen_record = testing::DefaultWaterCase();
   screen_record.PipeInsideDiameter = 6.065;  // as the table lookup sets it, to the millionth
@@ -95,8 +95,8 @@ TEST(CalculateCase, PipesTheTableLacks) {
     record.OutsideDiameterEntry = c.outside;
     record.InsideDiameterEntry = c.inside;
     record.WallThicknessEntry = c.wall;
-    const std::optional<std::string> error = CalculateCase(record, tables);
-    EXPECT_EQ(error.value_or(""), c.want_error) << c.name;
+    const auto outcome = CalculateCase(record, tables);
+    EXPECT_EQ(outcome ? "" : outcome.error(), c.want_error) << c.name;
     if (c.want_error.empty()) {
       EXPECT_EQ(record.PipeInsideDiameter, c.want_inside_diameter) << c.name;
     }
@@ -120,7 +120,7 @@ TEST(CalculateCase, GasFormulaAndOutletPressure) {
        true},
   };
   for (Case c : cases) {
-    ASSERT_FALSE(CalculateCase(c.record, tables)) << c.name;
+    ASSERT_TRUE(CalculateCase(c.record, tables)) << c.name;
     EXPECT_EQ(FormulaOf(c.record), c.formula) << c.name;
     EXPECT_EQ(c.record.LineOverloaded, c.overloaded) << c.name;
     ASSERT_TRUE(OutletPressureOf(c.record)) << c.name;

@@ -47,12 +47,12 @@ model::CaseRecord TypicalCase() {
   record.Standard90ElbowCount = 4;
   record.OtherFittingCount = 3;
   record.OtherFittingK = 1.25;
-  record.FluidType = "1";
+  record.FluidType = model::FluidType::kLiquid;
   record.ViscosityEntry = "40";
-  record.ViscosityUnits = "3";
+  record.ViscosityUnits = model::ViscosityUnits::kSsu;
   record.DensityEntry = "55.5";
   record.FlowRate = 250.75;
-  record.FlowUnits = "2";
+  record.FlowUnits = model::FlowUnits::kBph;
   return record;
 }
 
@@ -62,12 +62,12 @@ model::CaseRecord ManualGasCase() {
   record.PipeSchedule = 40;
   record.OutsideDiameterEntry = "7.2";
   record.WallThicknessEntry = ".3";
-  record.FluidType = "2";
+  record.FluidType = model::FluidType::kGas;
   record.InletTemperature = 100;
   record.InletPressure = 250;
   record.SpecificGravityEntry = "0.6";
   record.FlowRate = 5000;
-  record.FlowUnits = "4";
+  record.FlowUnits = model::FlowUnits::kScfm;
   return record;
 }
 
@@ -86,14 +86,14 @@ TEST(CaseFile, RoundTrip) {
   for (const Case& c : cases) {
     const std::string text = CaseFileText(c.record);
     const CaseReading reading = ParseCaseText(text);
-    ASSERT_FALSE(reading.error) << c.name << ": " << reading.error->message << "\n" << text;
-    ExpectSameInputs(reading.record, c.record, c.name);
+    ASSERT_TRUE(reading) << c.name << ": " << reading.error().message << "\n" << text;
+    ExpectSameInputs(*reading, c.record, c.name);
   }
   const CaseReading typical = ParseCaseText(CaseFileText(TypicalCase()));
-  EXPECT_EQ(typical.record.AbsoluteRoughness, 0.00015);
-  EXPECT_EQ(typical.record.Viscosity, 51) << "SSU of 50 or less is read as 51";
-  EXPECT_EQ(typical.record.Density, 55.5);
-  EXPECT_EQ(typical.record.SpecificGravity, 0);
+  EXPECT_EQ(typical->AbsoluteRoughness, 0.00015);
+  EXPECT_EQ(typical->Viscosity, 51) << "SSU of 50 or less is read as 51";
+  EXPECT_EQ(typical->Density, 55.5);
+  EXPECT_EQ(typical->SpecificGravity, 0);
 }
 
 TEST(CaseFile, WrittenWithUnitsAndChoiceNames) {
@@ -117,11 +117,11 @@ TEST(CaseFile, ViscosityKeptFromTheCaseBefore) {
   record.Viscosity = 0.019;    // the gas default of the case before
   record.RoughnessEntry = "";  // defaulted to 0.0002: stays empty
   const CaseReading reading = ParseCaseText(CaseFileText(record));
-  ASSERT_FALSE(reading.error);
-  EXPECT_EQ(reading.record.ViscosityEntry, "0.019");
-  EXPECT_EQ(reading.record.Viscosity, 0.019);
-  EXPECT_EQ(reading.record.RoughnessEntry, "");
-  EXPECT_EQ(reading.record.SpecificGravityEntry, "");
+  ASSERT_TRUE(reading);
+  EXPECT_EQ(reading->ViscosityEntry, "0.019");
+  EXPECT_EQ(reading->Viscosity, 0.019);
+  EXPECT_EQ(reading->RoughnessEntry, "");
+  EXPECT_EQ(reading->SpecificGravityEntry, "");
 }
 
 // The code page's control codes 1 to 31 and 127, each in the two forms a
@@ -159,9 +159,10 @@ TEST(CaseFile, EveryTextRefusesTheControlCodesInEitherForm) {
       const CaseReading reading = ParseCaseText(text);
       const std::string where = QualifiedName(key) + ", code " + std::to_string(form.code) +
                                 " as " + (form.toml == form.raw ? "its picture" : "an escape");
-      ASSERT_TRUE(reading.error) << where;
-      EXPECT_EQ(reading.error->message, QualifiedName(key) + " holds a control character") << where;
-      EXPECT_EQ(reading.error->line, 2) << where;
+      ASSERT_FALSE(reading) << where;
+      EXPECT_EQ(reading.error().message, QualifiedName(key) + " holds a control character")
+          << where;
+      EXPECT_EQ(reading.error().line, 2) << where;
     }
   }
 }
@@ -179,8 +180,8 @@ TEST(CaseFile, TextsTakeEveryOtherCharacterOfTheCodePage) {
       want.push_back(static_cast<char>(code));
     }
     const CaseReading reading = ParseCaseText(toml + "\"\n");
-    ASSERT_FALSE(reading.error) << "from code " << first << ": " << reading.error->message;
-    EXPECT_EQ(reading.record.CompanyName, want) << "from code " << first;
+    ASSERT_TRUE(reading) << "from code " << first << ": " << reading.error().message;
+    EXPECT_EQ(reading->CompanyName, want) << "from code " << first;
   }
 }
 

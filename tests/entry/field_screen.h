@@ -13,9 +13,9 @@
 
 #include "entry/field_editor.h"
 #include "platform/console/console.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/text/text_screen.h"
 #include "support/screen_reading.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::entry {
 

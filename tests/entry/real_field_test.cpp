@@ -80,7 +80,6 @@ TEST(EditRealFieldTest, KeysGiveStoredValueLastKeyAndFinalField) {
     EXPECT_DOUBLE_EQ(value, c.stored);
     EXPECT_EQ(last_key, c.last_key);
     EXPECT_EQ(screen.backend.beeps(), 0);
-    EXPECT_EQ(DecimalPointColumn(), kColumn + c.width - 3);
     const auto sight = screen.Look();
     EXPECT_EQ(sight.text, c.shown);
     EXPECT_EQ(sight.attributes, screen.Attributes(kEntry));

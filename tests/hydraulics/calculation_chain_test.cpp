@@ -87,7 +87,7 @@ TEST(CalculationChainTest, GasDensityDefaultsAtFlowingConditions) {
     SCOPED_TRACE(c.name);
     model::CaseRecord record = fixtures::GasCase(4, 0.00015, c.flow);
     record.Density = 0;
-    record.FlowUnits = c.units;
+    model::StoreSelectorCode(record, model::Selector::kFlowUnits, c.units);
     RunCase(record);
     EXPECT_FIGURE(record.Density, 0.31183673);
     EXPECT_FIGURE(record.VolumetricFlow, 1.225);
@@ -112,8 +112,8 @@ TEST(CalculationChainTest, NonFiniteResultsAreFailures) {
        error_type::kDivisionByZero, "ViscosityConversion"},
       {"lb/hr of a fluid of density 0",
        [](model::CaseRecord& r) {
-         r.ViscosityUnits = "2";
-         r.FlowUnits = "3";
+         r.ViscosityUnits = model::ViscosityUnits::kCentistokes;
+         r.FlowUnits = model::FlowUnits::kPoundsPerHour;
          r.Density = 0;
        },
        error_type::kDivisionByZero, "FlowConversion"},
@@ -126,12 +126,12 @@ TEST(CalculationChainTest, NonFiniteResultsAreFailures) {
        error_type::kOverflow, "FlowGeometry"},
       {"head of a gas of density 0",
        [](model::CaseRecord& r) {
-         r.FluidType = "2";
-         r.ViscosityUnits = "2";
+         r.FluidType = model::FluidType::kGas;
+         r.ViscosityUnits = model::ViscosityUnits::kCentistokes;
          r.Viscosity = 15;
          r.SpecificGravity = 0.6;
          r.Density = 0;
-         r.FlowUnits = "4";
+         r.FlowUnits = model::FlowUnits::kScfm;
        },
        error_type::kDivisionByZero, "PressureDropStep"},
   };

@@ -31,7 +31,7 @@ TEST(FlowConversionTest, EveryFlowUnit) {
   for (const FlowCase& c : cases) {
     SCOPED_TRACE(c.name);
     model::CaseRecord record;
-    record.FlowUnits = c.units;
+    model::StoreSelectorCode(record, model::Selector::kFlowUnits, c.units);
     record.FlowRate = c.flow;
     record.InletTemperature = c.temperature_f;
     record.InletPressure = c.pressure_psia;

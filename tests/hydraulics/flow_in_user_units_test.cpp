@@ -10,7 +10,7 @@ namespace {
 TEST(FlowInUserUnits, UndoesFlowConversionInEveryUnit) {
   for (const char* units : {"1", "2", "3", "4", "5"}) {
     model::CaseRecord record;
-    record.FlowUnits = units;
+    model::StoreSelectorCode(record, model::Selector::kFlowUnits, units);
     record.FlowRate = 2500;
     record.Density = 0.52;
     record.InletTemperature = 100;
@@ -22,18 +22,18 @@ TEST(FlowInUserUnits, UndoesFlowConversionInEveryUnit) {
 
 TEST(FlowInUserUnits, KnownValuesAndFallback) {
   model::CaseRecord record;
-  record.FlowUnits = "1";
+  record.FlowUnits = model::FlowUnits::kGpm;
   record.VolumetricFlow = 0.22278661;  // 100 GPM
   EXPECT_NEAR(FlowInUserUnits(record), 100, 1e-5);
-  record.FlowUnits = "4";
+  record.FlowUnits = model::FlowUnits::kScfm;
   record.VolumetricFlow = 0.26384615;  // 100 SCFM at 100 F and 100 psia
   record.InletTemperature = 100;
   record.InletPressure = 100;
   EXPECT_NEAR(FlowInUserUnits(record), 100, 1e-5);
-  record.FlowUnits = "";
+  record.FlowUnits = std::nullopt;
   record.FlowRate = 42;
   EXPECT_EQ(FlowInUserUnits(record), 42);
-  record.FlowUnits = "4";
+  record.FlowUnits = model::FlowUnits::kScfm;
   record.InletTemperature = -460;
   EXPECT_EQ(FlowInUserUnits(record), 42);
 }

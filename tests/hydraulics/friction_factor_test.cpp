@@ -7,18 +7,15 @@
 #include <iostream>
 
 #include "errors/program_error.h"
+#include "hydraulics/colebrook.h"
 #include "hydraulics_fixtures.h"
 
 namespace zelvo::hydraulics {
 namespace {
 
+// The formula alone, no case record.
 double FrictionFactorFor(double reynolds, double inside_diameter_in, double roughness_ft) {
-  model::CaseRecord record;
-  record.ReynoldsNumber = reynolds;
-  record.PipeInsideDiameter = inside_diameter_in;
-  record.AbsoluteRoughness = roughness_ft;
-  FrictionFactorStep(record);
-  return record.FrictionFactor;
+  return DarcyFrictionFactor(reynolds, roughness_ft, inside_diameter_in);
 }
 
 TEST(FrictionFactorTest, LaminarAndIntervalHalvingResults) {

@@ -86,7 +86,7 @@ TEST(GasPressureDropTest, RecordSaysWhenTheWeymouthFormulaGaveTheResult) {
   record.FlowRate = 800;
   RunCase(record);
   ASSERT_TRUE(record.WeymouthFormulaUsed);
-  record.FluidType = "1";
+  record.FluidType = model::FluidType::kLiquid;
   RunCase(record);
   EXPECT_FALSE(record.WeymouthFormulaUsed);
 }

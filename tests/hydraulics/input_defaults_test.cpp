@@ -14,15 +14,15 @@ TEST(InputDefaultsTest, EmptyRecordBecomesTheWaterCase) {
   ApplyInputDefaults(record);
   EXPECT_EQ(record.AbsoluteRoughness, 0.0002);
   EXPECT_EQ(record.PipeLength, 100);
-  EXPECT_EQ(record.FluidType, "1");
+  EXPECT_EQ(model::SelectorCode(record, model::Selector::kFluidType), "1");
   EXPECT_EQ(record.InletTemperature, 60);
   EXPECT_EQ(record.InletPressure, 14.7);
   EXPECT_EQ(record.Viscosity, 1);
-  EXPECT_EQ(record.ViscosityUnits, "1");
+  EXPECT_EQ(model::SelectorCode(record, model::Selector::kViscosityUnits), "1");
   EXPECT_EQ(record.SpecificGravity, 1);
   EXPECT_EQ(record.Density, 62.37);
   EXPECT_EQ(record.FlowRate, 100);
-  EXPECT_EQ(record.FlowUnits, "1");
+  EXPECT_EQ(model::SelectorCode(record, model::Selector::kFlowUnits), "1");
 }
 
 TEST(InputDefaultsTest, GivenValuesAreKept) {
@@ -70,7 +70,7 @@ TEST(InputDefaultsTest, SpecificGravityAndDensity) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     model::CaseRecord record;
-    record.FluidType = c.fluid;
+    model::StoreSelectorCode(record, model::Selector::kFluidType, c.fluid);
     record.SpecificGravity = c.specific_gravity;
     record.Density = c.density;
     ApplyInputDefaults(record);
@@ -104,7 +104,7 @@ TEST(InputDefaultsTest, GasReferenceDensityAtTheInlet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     model::CaseRecord record;
-    record.FluidType = c.fluid;
+    model::StoreSelectorCode(record, model::Selector::kFluidType, c.fluid);
     record.InletPressure = c.pressure;
     record.InletTemperature = c.temperature;
     record.SpecificGravity = c.specific_gravity;
@@ -140,16 +140,17 @@ TEST(InputDefaultsTest, ViscosityAndFlowUnits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     model::CaseRecord record;
-    record.FluidType = c.fluid;
+    model::StoreSelectorCode(record, model::Selector::kFluidType, c.fluid);
     record.Viscosity = c.viscosity;
-    record.ViscosityUnits = c.viscosity_units;
+    model::StoreSelectorCode(record, model::Selector::kViscosityUnits, c.viscosity_units);
     record.FlowRate = c.flow;
-    record.FlowUnits = c.flow_units;
+    model::StoreSelectorCode(record, model::Selector::kFlowUnits, c.flow_units);
     ApplyInputDefaults(record);
     EXPECT_EQ(record.Viscosity, c.viscosity_after);
-    EXPECT_EQ(record.ViscosityUnits, c.viscosity_units_after);
+    EXPECT_EQ(model::SelectorCode(record, model::Selector::kViscosityUnits),
+              c.viscosity_units_after);
     EXPECT_EQ(record.FlowRate, c.flow_after);
-    EXPECT_EQ(record.FlowUnits, c.flow_units_after);
+    EXPECT_EQ(model::SelectorCode(record, model::Selector::kFlowUnits), c.flow_units_after);
   }
 }
 

@@ -34,7 +34,7 @@ TEST(ViscosityConversionTest, EachUnitAndEverySsuBand) {
   for (const ViscosityCase& c : cases) {
     SCOPED_TRACE(c.name);
     model::CaseRecord record;
-    record.ViscosityUnits = c.units;
+    model::StoreSelectorCode(record, model::Selector::kViscosityUnits, c.units);
     record.Viscosity = c.viscosity;
     record.Density = c.density;
     ViscosityConversion(record);
@@ -46,7 +46,7 @@ TEST(ViscosityConversionTest, EachUnitAndEverySsuBand) {
 
 TEST(ViscosityConversionTest, WaterDefaultsInFeetSquaredPerSecond) {
   model::CaseRecord record;
-  record.ViscosityUnits = "1";
+  record.ViscosityUnits = model::ViscosityUnits::kCentipoise;
   record.Viscosity = 1;
   record.Density = 62.37;
   ViscosityConversion(record);
@@ -55,7 +55,7 @@ TEST(ViscosityConversionTest, WaterDefaultsInFeetSquaredPerSecond) {
 
 TEST(ViscosityConversionTest, ZeroKinematicViscosityBecomesOne) {
   model::CaseRecord record;
-  record.ViscosityUnits = "2";
+  record.ViscosityUnits = model::ViscosityUnits::kCentistokes;
   record.Viscosity = 0;
   record.Density = 62.37;
   ViscosityConversion(record);
@@ -64,7 +64,7 @@ TEST(ViscosityConversionTest, ZeroKinematicViscosityBecomesOne) {
 
 TEST(ViscosityConversionTest, CentipoiseAtZeroDensityIsADivisionByZero) {
   model::CaseRecord record;
-  record.ViscosityUnits = "1";
+  record.ViscosityUnits = model::ViscosityUnits::kCentipoise;
   record.Viscosity = 1;
   record.Density = 0;
   try {

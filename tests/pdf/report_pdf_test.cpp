@@ -15,13 +15,13 @@
 #include "pdf/pdf_test_tools.h"
 #include "pdf/report_destination.h"
 #include "platform/console/console.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/printer/printer_page_text.h"
 #include "platform/printer/report_files_destination.h"
 #include "report/print_report.h"
 #include "support/file_size_limit.h"
 #include "support/recording_printer.h"
 #include "support/sample_cases.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::pdf {
 namespace {

@@ -14,13 +14,14 @@
 #include "hydraulics/hydraulics_fixtures.h"
 #include "model/case_record.h"
 #include "platform/console/console.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/printer/device_destination.h"
 #include "platform/printer/printer_port.h"
 #include "platform/text/cp437.h"
 #include "platform/text/text_screen.h"
+#include "report/report_page.h"
 #include "support/recording_printer.h"
 #include "support/screen_reading.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::report {
 namespace {
@@ -103,12 +104,12 @@ model::CaseRecord LiquidCase() {
   record.Density = 62.37;
   record.SpecificGravity = 1;
   record.Viscosity = 1;
-  record.ViscosityUnits = "1";
+  record.ViscosityUnits = model::ViscosityUnits::kCentipoise;
   record.InletTemperature = 60;
   record.InletPressure = 14.7;
   record.FlowRate = 250;
-  record.FlowUnits = "1";
-  record.FluidType = "1";
+  record.FlowUnits = model::FlowUnits::kGpm;
+  record.FluidType = model::FluidType::kLiquid;
   record.FlowVelocity = 6.3;
   record.ReynoldsNumber = 123456.7;
   record.FrictionFactor = 0.0185;
@@ -134,12 +135,12 @@ model::CaseRecord GasCase() {
   record.Density = 0.0765;
   record.SpecificGravity = 0.65;
   record.Viscosity = 0.019;
-  record.ViscosityUnits = "3";
+  record.ViscosityUnits = model::ViscosityUnits::kSsu;
   record.InletTemperature = -40;
   record.InletPressure = 114.7;
   record.FlowRate = 2500;
-  record.FlowUnits = "5";
-  record.FluidType = "2";
+  record.FlowUnits = model::FlowUnits::kIcfm;
+  record.FluidType = model::FluidType::kGas;
   record.FlowVelocity = 45.678;
   record.ReynoldsNumber = 1234567890;
   record.FrictionFactor = 0.0213;
@@ -260,9 +261,9 @@ TEST(PrintReport, CodeTexts) {
   for (const auto& c : cases) {
     PrintFixture fixture;
     auto record = LiquidCase();
-    record.FluidType = c.fluid_type;
-    record.ViscosityUnits = c.viscosity_units;
-    record.FlowUnits = c.flow_units;
+    model::StoreSelectorCode(record, model::Selector::kFluidType, c.fluid_type);
+    model::StoreSelectorCode(record, model::Selector::kViscosityUnits, c.viscosity_units);
+    model::StoreSelectorCode(record, model::Selector::kFlowUnits, c.flow_units);
     auto got = fixture.Print(record);
     std::string name = "codes " + c.fluid_type + "/" + c.viscosity_units + "/" + c.flow_units;
     ASSERT_GT(got.size(), 26u) << name;
@@ -298,7 +299,7 @@ TEST(PrintReport, LongTitlesPushTheClosingBarToTheNextLine) {
 TEST(PrintReport, PerHundredFeetValuesStayBlankBeforeTheFirstCalculation) {
   PrintFixture fixture;
   model::CaseRecord record;
-  record.FluidType = "1";
+  record.FluidType = model::FluidType::kLiquid;
   auto got = fixture.Print(record);
   ASSERT_EQ(got.size(), 2 + 36 + 1u);
   const std::string blank_value(8, ' ');
@@ -326,7 +327,7 @@ TEST(PrintReport, OverloadedGasLineSaysWhichFlowTheResultsAreFor) {
     PrintFixture fixture;
     auto record = GasCase();
     record.LineOverloaded = true;
-    record.FlowUnits = c.flow_units;
+    model::StoreSelectorCode(record, model::Selector::kFlowUnits, c.flow_units);
     record.VolumetricFlow = c.volumetric_flow;
     record.InletTemperature = 60;
     record.InletPressure = 14.7;
@@ -368,7 +369,7 @@ TEST(PrintReport, WeymouthResultIsNotedAfterThePressureDrop) {
     auto record = GasCase();
     record.LineOverloaded = c.overloaded;
     record.WeymouthFormulaUsed = c.weymouth;
-    record.FlowUnits = "4";
+    record.FlowUnits = model::FlowUnits::kScfm;
     record.VolumetricFlow = 2050.6 / 60;
     record.InletTemperature = 60;
     record.InletPressure = 14.7;
@@ -524,8 +525,8 @@ TEST(PrintReport, NoAcceptedCasePutsAPrinterCommandOnThePage) {
     for (const char* fluid : {"liquid", "gas"}) {
       const casefile::CaseReading reading =
           casefile::ParseCaseText(text + "[fluid]\ntype = \"" + fluid + "\"\n");
-      ASSERT_FALSE(reading.error) << "from code " << first << ": " << reading.error->message;
-      model::CaseRecord record = reading.record;
+      ASSERT_TRUE(reading) << "from code " << first << ": " << reading.error().message;
+      model::CaseRecord record = *reading;
       hydraulics::fixtures::RunCase(record);
       EXPECT_EQ(StrayPrinterCommands(UnattendedReportBytes(record)), "")
           << "from code " << first << ", " << fluid;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "errors/program_error.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/graphics/graphics_screen.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::results {
 namespace {
@@ -24,15 +24,18 @@ std::string GraphicsText(const GraphicsScreen& screen, int row, int column, size
 }
 
 CurveTitles Titles() {
-  return {"", "COOLING WATER", "Head vs Flow", "Flow Rate [GPM]", "Head [ft]", ""};
+  return {.title = "COOLING WATER",
+          .subtitle = "Head vs Flow",
+          .horizontal_caption = "Flow Rate [GPM]",
+          .first_caption = "Head [ft]"};
 }
 
-// n points of series 1 = 25, 50, ... and series 2 = heads.
+// n points: flows 25, 50, ... and heads.
 CurvePoints Points(const std::vector<double>& heads) {
   CurvePoints points{};
   for (size_t i = 0; i < heads.size(); ++i) {
-    points[1][i + 1] = 25.0 * static_cast<double>(i + 1);
-    points[2][i + 1] = heads[i];
+    points.horizontal[i] = 25.0 * static_cast<double>(i + 1);
+    points.first[i] = heads[i];
   }
   return points;
 }
@@ -121,10 +124,8 @@ TEST_F(PlotCurveTest, ScaleNotesAndLastTickForRanges) {
 // frame stay as they were, and nothing wraps onto the next row.
 TEST_F(PlotCurveTest, ALongTickKeepsToItsCells) {
   CurvePoints points{};
-  points[1][1] = 499.95;
-  points[1][2] = 999.9;
-  points[2][1] = 499.95;
-  points[2][2] = 999.9;
+  points.horizontal = {499.95, 999.9};
+  points.first = {499.95, 999.9};
   const GraphicsScreen& screen = Plot(points, 2);
   EXPECT_EQ(GraphicsText(screen, 22, 70, 11), "9.0~~%9.99~") << "last horizontal tick";
   EXPECT_EQ(GraphicsText(screen, 23, 1, 29), std::string(29, '~')) << "the caption row";
@@ -137,10 +138,9 @@ TEST_F(PlotCurveTest, ALongTickKeepsToItsCells) {
 
 TEST_F(PlotCurveTest, SecondSeriesDrawsSquaresAndItsLegend) {
   CurvePoints points = Points({2, 4});
-  points[3][1] = 1;
-  points[3][2] = 2;
+  points.second = {1, 2};
   CurveTitles titles = Titles();
-  titles[5] = "Loss [psi]";
+  titles.second_caption = "Loss [psi]";
   const GraphicsScreen& screen = Plot(points, 2, titles);
   EXPECT_EQ(GraphicsText(screen, 11, 1, 7), "Square:");
   EXPECT_EQ(GraphicsText(screen, 12, 2, 10), "Loss [psi]");
@@ -169,7 +169,7 @@ namespace {
 // A picture of the plot is drawn on a screen of its own, pixel for pixel as
 // the F6 plot on the console's, even after an earlier plot there.
 TEST_F(PlotCurveTest, DrawnOnAScreenOfItsOwnAsOnTheConsole) {
-  Plot(Points({9, 1, 0.5}), 3, {"", "OTHER", "", "", "", ""});
+  Plot(Points({9, 1, 0.5}), 3, {.title = "OTHER"});
   const CurvePoints points = Points({0.1, 0.4, 0.9, 1.6, 2.5, 3.6});
   const GraphicsScreen& on_console = Plot(points, 6);
   GraphicsScreen own;

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "hydraulics/calculation_chain.h"
+#include "hydraulics/case_outcome.h"
+#include "hydraulics/results_figures.h"
 #include "model/case_record.h"
 #include "model/tables.h"
 #include "platform/console/console.h"
-#include "platform/console/scripted_backend.h"
+#include "results/show_results.h"
 #include "support/sample_cases.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::results::testing {
 
@@ -35,6 +38,13 @@ class ResultsFixture {
     record.PipelineTitle = "COOLING WATER";
     hydraulics::RunCalculationChain(record, tables);
     return record;
+  }
+
+  // Shows `record` as a pass would after calculating it: with the results
+  // figures the calculation adds and the notes its flags stand for.
+  void Show(model::CaseRecord& record) {
+    hydraulics::CompleteResultsFigures(record);
+    ShowResults(console, record, tables, {.notes = hydraulics::NotesOf(record)});
   }
 
   platform::ScriptedBackend backend;

@@ -36,13 +36,13 @@ model::CaseRecord ShowcaseCase(const std::string& fluid_type) {
   record.PipeLength = 100;
   record.EquivalentLength = 123.45;
   record.FlowRate = 5000;
-  record.FlowUnits = "3";
+  record.FlowUnits = model::FlowUnits::kPoundsPerHour;
   record.Density = 62.37;
   record.Viscosity = 0.019;
-  record.ViscosityUnits = "1";
+  record.ViscosityUnits = model::ViscosityUnits::kCentipoise;
   record.InletTemperature = 1234.56789;
   record.InletPressure = 14.7;
-  record.FluidType = fluid_type;
+  model::StoreSelectorCode(record, model::Selector::kFluidType, fluid_type);
   record.ReynoldsNumber = 1234567890;
   record.FrictionFactor = 12.3;
   record.FrictionHead = 12.5;
@@ -81,7 +81,7 @@ TEST(ShowResults, LiquidCaseShowsEveryLine) {
   ResultsFixture f;
   model::CaseRecord record = ShowcaseCase("1");
   f.backend.Press({"F9", "Enter"});
-  ShowResults(f.console, record, f.tables);
+  f.Show(record);
   ASSERT_EQ(f.snapshots.size(), 1u);
   const TextScreen& screen = f.snapshots[0];
   ExpectRows(
@@ -151,7 +151,7 @@ TEST(ShowResults, GasCaseLeavesTheLiquidOnlyLinesBlank) {
   ResultsFixture f;
   model::CaseRecord record = ShowcaseCase("2");
   f.backend.Press({"F9", "Enter"});
-  ShowResults(f.console, record, f.tables);
+  f.Show(record);
   ASSERT_EQ(f.snapshots.size(), 1u);
   ExpectRows(f.snapshots[0], {
                                  {20, {}},
@@ -183,7 +183,7 @@ TEST(ShowResults, FrictionFactorAboveLimitIsCappedInTheRecord) {
     model::CaseRecord record = ShowcaseCase("1");
     record.FrictionFactor = c.factor;
     f.backend.Press({"F9", "Enter"});
-    ShowResults(f.console, record, f.tables);
+    f.Show(record);
     ASSERT_EQ(f.snapshots.size(), 1u);
     EXPECT_EQ(Text(f.snapshots[0], 15, 66, 6), c.shown) << "factor " << c.factor;
     EXPECT_DOUBLE_EQ(record.FrictionFactor, c.stored) << "factor " << c.factor;
@@ -206,10 +206,10 @@ TEST(ShowResults, UnitCaptionsFollowTheirCodes) {
   for (const Case& c : cases) {
     ResultsFixture f;
     model::CaseRecord record = ShowcaseCase("1");
-    record.FlowUnits = c.flow_units;
-    record.ViscosityUnits = c.viscosity_units;
+    model::StoreSelectorCode(record, model::Selector::kFlowUnits, c.flow_units);
+    model::StoreSelectorCode(record, model::Selector::kViscosityUnits, c.viscosity_units);
     f.backend.Press({"F9", "Enter"});
-    ShowResults(f.console, record, f.tables);
+    f.Show(record);
     ASSERT_EQ(f.snapshots.size(), 1u);
     EXPECT_EQ(Text(f.snapshots[0], 14, 3, c.flow_line.size()), c.flow_line);
     EXPECT_EQ(Text(f.snapshots[0], 16, 3, c.viscosity_line.size()), c.viscosity_line);
@@ -221,7 +221,7 @@ TEST(ShowResults, LeavesTheScreenAndSoftKeysAsItFoundThem) {
   const TextScreen before = f.console.Screen();
   model::CaseRecord record = ShowcaseCase("1");
   f.backend.Press("Enter");
-  ShowResults(f.console, record, f.tables);
+  f.Show(record);
   EXPECT_TRUE(testing::SameCells(f.console.Screen(), before));
   EXPECT_EQ(f.console.SoftKeyLabel(6), "");
   EXPECT_EQ(f.console.OpenWindowCount(), 0);
@@ -237,7 +237,7 @@ TEST(ShowResults, LeavesTheScreenAndSoftKeysAsItFoundThem) {
 TEST(ShowResults, F6IsSwitchedOffWhenTheWaitIsCutShort) {
   ResultsFixture f;
   model::CaseRecord record = ShowcaseCase("1");
-  EXPECT_THROW(ShowResults(f.console, record, f.tables), platform::InputClosed);
+  EXPECT_THROW(f.Show(record), platform::InputClosed);
   EXPECT_EQ(f.console.SoftKeyLabel(6), "");
   f.backend.Press("F6");
   f.console.WaitForKey();
@@ -248,14 +248,14 @@ TEST(ShowResults, GasOverloadNotesTheLimitFlowOnTheLastRow) {
   ResultsFixture f;
   model::CaseRecord record = ShowcaseCase("2");
   record.FlowRate = 1000;
-  record.FlowUnits = "4";
+  record.FlowUnits = model::FlowUnits::kScfm;
   record.InletTemperature = 60;
   record.InletPressure = 14.7;
   // 1000 SCFM at 60 F and 14.7 psia is 1000 / 60 ft3/s; half of it passed.
   record.VolumetricFlow = 1000.0 / 60 / 2;
   record.LineOverloaded = true;
   f.backend.Press({"F9", "Enter"});
-  ShowResults(f.console, record, f.tables);
+  f.Show(record);
   ASSERT_EQ(f.snapshots.size(), 1u);
   const std::string note = "Line overloaded: results are for the limit flow of 500.0 [SCFM]";
   EXPECT_EQ(Text(f.snapshots[0], 23, 3, note.size() + 1), note + " ");
@@ -294,7 +294,7 @@ TEST(ShowResults, WeymouthResultIsNotedOnTheLastRow) {
     record = Computed(f, record);
     record.LineOverloaded = c.overloaded;
     f.backend.Press({"F9", "Enter"});
-    ShowResults(f.console, record, f.tables);
+    f.Show(record);
     ASSERT_EQ(f.snapshots.size(), 1u);
     ExpectRows(f.snapshots[0], {{23, {{3, c.row_23}}}});
     EXPECT_EQ(f.snapshots[0].At(23, 3).attribute, TextAttribute(15, 1));
@@ -309,7 +309,7 @@ TEST(ShowResults, WeymouthLineAt800ScfmShowsItsDrop) {
   record = Computed(f, record);
   EXPECT_NEAR(record.OutletPressureWeymouth, 55.182798, 1e-6);
   f.backend.Press({"F9", "Enter"});
-  ShowResults(f.console, record, f.tables);
+  f.Show(record);
   ASSERT_EQ(f.snapshots.size(), 1u);
   ExpectRows(f.snapshots[0], {{21,
                                {{3, "Pressure Loss [psi] :"},
@@ -338,7 +338,7 @@ TEST(ShowResults, InsideDiameterWithoutFloatNoise) {
     record.PipeSchedule = c.schedule;
     record = Computed(f, record);
     f.backend.Press({"F9", "Enter"});
-    ShowResults(f.console, record, f.tables);
+    f.Show(record);
     ASSERT_EQ(f.snapshots.size(), 1u);
     const std::string want = "Pipe Inside Diam [in]:    " + c.shown;
     EXPECT_EQ(Text(f.snapshots[0], 11, 3, 40), want + std::string(40 - want.size(), ' '))
@@ -356,7 +356,7 @@ TEST(ShowResults, ValuesTooWideForTheirMasksStayInTheirCells) {
   record.FlowRate = 999999.99;
   record = Computed(f, record);
   f.backend.Press({"F9", "Enter"});
-  ShowResults(f.console, record, f.tables);
+  f.Show(record);
   ASSERT_EQ(f.snapshots.size(), 1u);
   const TextScreen& screen = f.snapshots[0];
   for (int row = 9; row <= 23; ++row) {
@@ -392,7 +392,7 @@ TEST(ShowResults, ValuesTooWideForTheirMasksStayInTheirCells) {
                      });
 }
 
-TEST(OverloadNote, LimitFlowToOneDecimalInTheUsersUnits) {
+TEST(NoteLine, LimitFlowToOneDecimalInTheUsersUnits) {
   struct Case {
     std::string units;
     double flow_rate;
@@ -407,7 +407,7 @@ TEST(OverloadNote, LimitFlowToOneDecimalInTheUsersUnits) {
   };
   for (const Case& c : cases) {
     model::CaseRecord record;
-    record.FlowUnits = c.units;
+    model::StoreSelectorCode(record, model::Selector::kFlowUnits, c.units);
     record.FlowRate = c.flow_rate;
     record.InletTemperature = 100;
     record.InletPressure = 50;
@@ -415,7 +415,8 @@ TEST(OverloadNote, LimitFlowToOneDecimalInTheUsersUnits) {
     model::CaseRecord design = record;
     hydraulics::FlowConversion(design);
     record.VolumetricFlow = design.VolumetricFlow * c.passed_fraction;
-    EXPECT_EQ(OverloadNote(record),
+    record.LineOverloaded = true;
+    EXPECT_EQ(NoteLine(hydraulics::NotesOf(record).front(), record),
               "Line overloaded: results are for the limit flow of " + c.flow_text)
         << "units " << c.units;
   }

@@ -34,16 +34,16 @@ TEST(SystemCurvePoints, SixFlowsFromAQuarterToOneAndAHalfOfTheDesign) {
   model::CaseRecord working = design;
   const CurvePoints points = SystemCurvePoints(working, f.tables);
   const double flows[] = {25, 50, 75, 100, 125, 150};
-  for (int k = 1; k <= 6; ++k) {
-    EXPECT_EQ(points[1][k], flows[k - 1]) << "flow of point " << k;
-    if (k > 1) {
-      EXPECT_GT(points[2][k], points[2][k - 1]) << "head rises at point " << k;
+  for (size_t k = 0; k < 6; ++k) {
+    EXPECT_EQ(points.horizontal[k], flows[k]) << "flow of point " << k + 1;
+    if (k > 0) {
+      EXPECT_GT(points.first[k], points.first[k - 1]) << "head rises at point " << k + 1;
     }
   }
-  EXPECT_DOUBLE_EQ(points[2][4], design.FrictionHead) << "point 4 is the design flow";
-  EXPECT_EQ(points[1][7], 0);
-  EXPECT_EQ(points[3][1], 0) << "no second series";
-  EXPECT_DOUBLE_EQ(working.FrictionHead, points[2][6]) << "the working copy ends at 150 %";
+  EXPECT_DOUBLE_EQ(points.first[3], design.FrictionHead) << "point 4 is the design flow";
+  EXPECT_EQ(points.horizontal[6], 0);
+  EXPECT_EQ(points.second[0], 0) << "no second series";
+  EXPECT_DOUBLE_EQ(working.FrictionHead, points.first[5]) << "the working copy ends at 150 %";
 
   // A second run starts again from the design flow.
   const CurvePoints again = SystemCurvePoints(working, f.tables);
@@ -58,15 +58,19 @@ TEST(SystemCurvePoints, FlowsAreWholeMultiplesOfTheDesignFlow) {
   working.FlowRate = 6.66;
   const CurvePoints points = SystemCurvePoints(working, f.tables);
   const double flows[] = {1.665, 3.33, 4.995, 6.66, 8.325, 9.99};
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(points[1][k], flows[k - 1]) << "flow of point " << k;
+  for (size_t k = 0; k < 6; ++k) {
+    EXPECT_EQ(points.horizontal[k], flows[k]) << "flow of point " << k + 1;
+  }
 }
 
 TEST(SystemCurveTitles, PipelineTitleAndFlowUnits) {
   model::CaseRecord record;
   record.PipelineTitle = "LINE 7";
-  record.FlowUnits = "4";
-  EXPECT_EQ(SystemCurveTitles(record),
-            (CurveTitles{"", "LINE 7", "Head vs Flow", "Flow Rate [SCFM]", "Head [ft]", ""}));
+  record.FlowUnits = model::FlowUnits::kScfm;
+  EXPECT_EQ(SystemCurveTitles(record), (CurveTitles{.title = "LINE 7",
+                                                    .subtitle = "Head vs Flow",
+                                                    .horizontal_caption = "Flow Rate [SCFM]",
+                                                    .first_caption = "Head [ft]"}));
 }
 
 // F6 on the results screen: the curve shows, F1 opens a window over it, a key
@@ -110,7 +114,7 @@ TEST(ShowSystemCurve, FromTheResultsScreenAndBack) {
   f.console.SetSoftKeyTrapping(1, true);
 
   f.backend.Press({"F9", "F6", "F1", "Enter", "F9", "Enter"});
-  ShowResults(f.console, record, f.tables);
+  f.Show(record);
   EXPECT_TRUE(looked_at_plot);
   EXPECT_EQ(f.backend.KeysLeft(), 0u);
   ASSERT_EQ(f.snapshots.size(), 2u);
@@ -153,7 +157,7 @@ TEST(ShowSystemCurve, FailureShowsTheErrorWindowAfterLeavingTheGraphics) {
     f.backend.Press({"F9", "F6"});
     if (!c.fail_in_calculation) f.backend.Press("F1");
     f.backend.Press({"F9", "Enter"});
-    ShowResults(f.console, record, f.tables);
+    f.Show(record);
     EXPECT_EQ(type, c.want_type) << c.name;
     EXPECT_EQ(location, kGraphHandlerLocation) << c.name;
     EXPECT_FALSE(graphics_at_error) << c.name;

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "hydraulics/case_calculation.h"
 #include "screen_fixture.h"
+#include "screens/message_window.h"
 
 namespace zelvo::screens {
 namespace {
@@ -18,7 +20,18 @@ using testing::TextAt;
 
 class PipeSizeLookupTest : public ScreenTest {
  public:
-  LookupOutcome Run() { return PipeSizeLookup(console, record, tables); }
+  // The lookup and, as a pass goes on from it, the calculation of the case,
+  // whose refusal of an input the pass names in a message.
+  LookupOutcome Run() {
+    if (PipeSizeLookup(console, record, tables) == LookupOutcome::kRestartAtPipingScreen) {
+      return LookupOutcome::kRestartAtPipingScreen;
+    }
+    const auto outcome =
+        hydraulics::CalculateCase(record, tables, hydraulics::PipeSource::kAsDefined);
+    if (outcome) return LookupOutcome::kContinue;
+    ShowRefusedInputMessage(console, outcome.error().message);
+    return LookupOutcome::kRestartAtPipingScreen;
+  }
 
   // The pipe dimensions and the one default that shows whether the
   // defaults were applied.

@@ -148,7 +148,7 @@ TEST_F(PipingAndFluidScreenTest, ValuesAreLeftOutWhileSizeOrFluidTypeIsUnset) {
   FillLastCase();
   record.NominalPipeSize = 0;
   record.PipeSchedule = 0;
-  record.FluidType = "";
+  record.FluidType = std::nullopt;
   Look().Keys("Esc");
   Run();
   const Sight& sight = OnlySight();
@@ -236,7 +236,7 @@ TEST_F(PipingAndFluidScreenTest, EachFieldWritesItsOwnHelp) {
     SCOPED_TRACE("field " + std::to_string(c.field) + ", fluid type \"" + c.fluid_type + "\"");
     sights.clear();
     record = {};
-    record.FluidType = c.fluid_type;
+    model::StoreSelectorCode(record, model::Selector::kFluidType, c.fluid_type);
     Repeat("Down", c.field - 1).Look().Keys("Esc");
     Run();
     const Sight& sight = OnlySight();
@@ -273,7 +273,7 @@ TEST_F(PipingAndFluidScreenTest, F2FromEveryFieldComesBackToTheSameField) {
     EXPECT_EQ(after.open_windows, before.open_windows);
   }
   // The last field kept what was typed before F2.
-  EXPECT_EQ(record.FlowUnits, "1");
+  EXPECT_EQ(model::SelectorCode(record, model::Selector::kFlowUnits), "1");
 }
 
 TEST_F(PipingAndFluidScreenTest, FittingsTypedThroughF2ReachTheRecord) {
@@ -281,7 +281,7 @@ TEST_F(PipingAndFluidScreenTest, FittingsTypedThroughF2ReachTheRecord) {
   Run();
   EXPECT_EQ(record.GateValveCount, 2);
   EXPECT_EQ(record.GlobeValveCount, 7);
-  EXPECT_EQ(record.FlowUnits, "3");
+  EXPECT_EQ(model::SelectorCode(record, model::Selector::kFlowUnits), "3");
 }
 
 TEST_F(PipingAndFluidScreenTest, LeavingClosesTheWindowsAndUnbindsF2) {
@@ -340,7 +340,7 @@ TEST_F(PipingAndFluidScreenTest, SsuMessageWhenTheUnitsFieldIsLeftBelow51) {
     SCOPED_TRACE("units \"" + c.preset_units + "\", keys \"" + c.keys_from_viscosity + "\"");
     sights.clear();
     record = {};
-    record.ViscosityUnits = c.preset_units;
+    model::StoreSelectorCode(record, model::Selector::kViscosityUnits, c.preset_units);
     Repeat("Down", 7).Keys(c.keys_from_viscosity);
     Run();
     EXPECT_DOUBLE_EQ(record.Viscosity, c.viscosity);

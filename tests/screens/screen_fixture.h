@@ -14,9 +14,9 @@
 #include "model/case_record.h"
 #include "model/tables.h"
 #include "platform/console/console.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/text/text_screen.h"
 #include "support/screen_reading.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::screens::testing {
 

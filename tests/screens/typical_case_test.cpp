@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "hydraulics/calculation_chain.h"
+#include "hydraulics/case_calculation.h"
 #include "screen_fixture.h"
 #include "screens/pipe_size_lookup.h"
 #include "screens/piping_and_fluid_screen.h"
@@ -32,7 +32,7 @@ class TypicalCaseTest : public ScreenTest {
     ProjectInformationScreen(console, record);
     PipingAndFluidScreen(console, record);
     ASSERT_EQ(PipeSizeLookup(console, record, tables), LookupOutcome::kContinue);
-    hydraulics::RunCalculationChain(record, tables);
+    ASSERT_TRUE(hydraulics::CalculateCase(record, tables, hydraulics::PipeSource::kAsDefined));
   }
 };
 
@@ -50,8 +50,8 @@ TEST_F(TypicalCaseTest, ReachesTheFiguresOfTheCase) {
   EXPECT_EQ(record.ProjectDate, "03-07-2026");
   EXPECT_EQ(record.GateValveCount, 2);
   EXPECT_EQ(record.Standard90ElbowCount, 4);
-  EXPECT_EQ(record.FluidType, "1");
-  EXPECT_EQ(record.FlowUnits, "1");
+  EXPECT_EQ(model::SelectorCode(record, model::Selector::kFluidType), "1");
+  EXPECT_EQ(model::SelectorCode(record, model::Selector::kFlowUnits), "1");
   EXPECT_TRUE(Near(record.PipeOutsideDiameter, 4.5));
   EXPECT_TRUE(Near(record.PipeWallThickness, 0.237));
   EXPECT_TRUE(Near(record.PipeInsideDiameter, 4.026));

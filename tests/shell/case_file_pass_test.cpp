@@ -67,11 +67,11 @@ TEST(CaseFilePass, ReportCaseComputesAndReopensTheSameCase) {
     const std::string& toml = typed.printed.attached.second;
 
     const casefile::CaseReading reading = casefile::ParseCaseText(toml);
-    ASSERT_FALSE(reading.error) << c.name << ": " << reading.error->message << "\n" << toml;
-    model::CaseRecord computed = reading.record;
+    ASSERT_TRUE(reading) << c.name << ": " << reading.error().message << "\n" << toml;
+    model::CaseRecord computed = *reading;
     model::Tables tables;
     model::LoadTables(tables);
-    ASSERT_FALSE(batch::CalculateCase(computed, tables)) << c.name;
+    ASSERT_TRUE(batch::CalculateCase(computed, tables)) << c.name;
     EXPECT_EQ(batch::FormulaOf(computed), c.formula) << c.name;
     const model::CaseRecord& shown = typed.program.state().record;
     for (const batch::ResultField& field : batch::ResultFields()) {
@@ -79,7 +79,7 @@ TEST(CaseFilePass, ReportCaseComputesAndReopensTheSameCase) {
     }
 
     ProgramFixture reopened;
-    reopened.program.SetStartingCase(reading.record);
+    reopened.program.SetStartingCase(*reading);
     reopened.backend.Press({"Enter", "Esc", "Esc"});
     reopened.Run();
     EXPECT_EQ(ResultsScreen(reopened), results_screen) << c.name << "\n" << toml;
@@ -92,10 +92,10 @@ TEST(CaseFilePass, StartingCaseShowsOnTheFirstPassOnly) {
   const casefile::CaseReading reading = casefile::ParseCaseText(
       "[project]\ncompany = \"ACME\"\n[pipe]\nnominal_size = 4\nroughness = \"0.00015\"\n"
       "[fluid]\ntype = \"gas\"\nflow_rate = 800.0\nflow_units = \"SCFM\"\n");
-  ASSERT_FALSE(reading.error);
+  ASSERT_TRUE(reading);
   const auto run = [&](const std::function<void(platform::ScriptedBackend&)>& keys) {
     auto f = std::make_unique<ProgramFixture>();
-    f->program.SetStartingCase(reading.record);
+    f->program.SetStartingCase(*reading);
     keys(f->backend);
     f->Run();
     return f;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/console/console.h"
-#include "platform/console/scripted_backend.h"
 #include "platform/printer/printer_port.h"
 #include "shell/program.h"
 #include "support/recording_printer.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::testing {
 

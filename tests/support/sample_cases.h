@@ -17,15 +17,15 @@ inline model::CaseRecord DefaultWaterCase() {
   record.PipeInsideDiameter = 6.065;
   record.AbsoluteRoughness = 0.0002;
   record.PipeLength = 100;
-  record.FluidType = "1";
+  record.FluidType = model::FluidType::kLiquid;
   record.InletTemperature = 60;
   record.InletPressure = 14.7;
   record.Viscosity = 1;
-  record.ViscosityUnits = "1";
+  record.ViscosityUnits = model::ViscosityUnits::kCentipoise;
   record.SpecificGravity = 1;
   record.Density = 62.37;
   record.FlowRate = 100;
-  record.FlowUnits = "1";
+  record.FlowUnits = model::FlowUnits::kGpm;
   return record;
 }
 
@@ -38,15 +38,15 @@ inline model::CaseRecord NaturalGasCase(double nominal_size, double roughness_ft
   record.PipeSchedule = 40;
   record.AbsoluteRoughness = roughness_ft;
   record.PipeLength = 1000;
-  record.FluidType = "2";
+  record.FluidType = model::FluidType::kGas;
   record.InletTemperature = 60;
   record.InletPressure = 100;
   record.Viscosity = 0.011;
-  record.ViscosityUnits = "1";
+  record.ViscosityUnits = model::ViscosityUnits::kCentipoise;
   record.SpecificGravity = 0.6;
   record.Density = 0.04584;
   record.FlowRate = scfm;
-  record.FlowUnits = "4";
+  record.FlowUnits = model::FlowUnits::kScfm;
   return record;
 }
 

@@ -33,7 +33,6 @@ class Console {
   // --- Colours, cursor, text at the cursor.
   void SetColours(int foreground, int background, int border);
   std::uint8_t CurrentAttribute() const { return state_.current_attribute; }
-  void SetCurrentAttribute(std::uint8_t attribute) { state_.current_attribute = attribute; }
   void Locate(int row, int column);
   int CursorRow() const { return state_.screen.cursor_row; }
   int CursorColumn() const { return state_.screen.cursor_column; }

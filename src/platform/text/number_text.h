@@ -9,7 +9,7 @@ namespace zelvo::platform {
 
 // A blank before zero or positive values, "-" before negative ones; 16
 // significant digits, trailing zeros and a bare point dropped, no zero
-// before the point: 0.25 " .25", 6 " 6", 14.7 " 14.7". Below 0.1 in size, or
+// before the point: 0.25 " .25", 6 " 6", 12.5 " 12.5". Below 0.1 in size, or
 // with more than 16 digits before the point, exponent form: 0.019
 // " 1.9E-002", 0.05 " 5E-002". Values that are not finite read " INF",
 // "-INF" or " NAN".

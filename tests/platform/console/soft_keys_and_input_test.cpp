@@ -5,7 +5,7 @@
 
 #include "errors/program_error.h"
 #include "platform/console/console.h"
-#include "platform/console/scripted_backend.h"
+#include "support/scripted_backend.h"
 
 namespace zelvo::platform {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "model/case_record.h"
 
-namespace zelvo::entry {
+namespace zelvo::hydraulics {
 
 // When the Viscosity field is left: Viscosity from its text.
 void ReadViscosityEntry(model::CaseRecord& record);
@@ -22,4 +22,4 @@ void ReadEntriesAtScreenEnd(model::CaseRecord& record);
 // number it reads as otherwise ("0" and "ABC" count as given, as 0).
 std::optional<double> ManualPipeDimension(const std::string& text);
 
-}  // namespace zelvo::entry
+}  // namespace zelvo::hydraulics

@@ -1,4 +1,4 @@
-#include "platform/console/scripted_backend.h"
+#include "support/scripted_backend.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,8 +1,8 @@
-#include "entry/typed_numbers.h"
+#include "hydraulics/typed_numbers.h"
 
 #include "platform/text/number_text.h"
 
-namespace zelvo::entry {
+namespace zelvo::hydraulics {
 namespace {
 
 constexpr double kHighestInvalidSsu = 50;
@@ -15,7 +15,8 @@ void ReadViscosityEntry(model::CaseRecord& record) {
 }
 
 void ReadEntriesAtScreenEnd(model::CaseRecord& record) {
-  if (record.ViscosityUnits == "3" && record.Viscosity <= kHighestInvalidSsu) {
+  if (record.ViscosityUnits == model::ViscosityUnits::kSsu &&
+      record.Viscosity <= kHighestInvalidSsu) {
     record.Viscosity = kLowestSsu;
   }
   record.AbsoluteRoughness = platform::TextToNumber(record.RoughnessEntry);
@@ -28,4 +29,4 @@ std::optional<double> ManualPipeDimension(const std::string& text) {
   return platform::TextToNumber(text);
 }
 
-}  // namespace zelvo::entry
+}  // namespace zelvo::hydraulics
