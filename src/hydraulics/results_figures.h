@@ -1,5 +1,6 @@
 #pragma once
-// The figures the results screen adds to a computed case.
+// The figures the results screen and the report show besides the chain's
+// results, added as the last step of a case's calculation.
 
 #include "model/case_record.h"
 
