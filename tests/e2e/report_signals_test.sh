@@ -17,9 +17,10 @@ cd "$work"
 
 # The inner shell runs the program with stderr in the file given first and
 # the limits given second, then shows its exit status, and stays so that
-# the screen can be read.
+# the screen can be read. The limits bind the program alone: a shell under a
+# file-size limit may end itself with SIGXFSZ once its child has died.
 # shellcheck disable=SC2016  # expanded by the inner shell
-report='err=$1; limits=$2; shift 2; eval "$limits"; "$@" 2>"$err"; echo "ended $?"
+report='err=$1; limits=$2; shift 2; (eval "$limits"; exec "$@" 2>"$err"); echo "ended $?"
 exec sleep 60'
 
 start() {
