@@ -32,7 +32,7 @@ inline constexpr HelpLine kAbsoluteRoughness[] = {
     {3, 2, "New Steel...... 0.00015"},
     {4, 2, "Wrought Iron... 0.0002"},
     {5, 2, "Asphalt Lined . 0.0004"},
-    {6, 2, "Cast Iron...... 0.0085"},
+    {6, 2, "Cast Iron..... 0.00085"},
     {7, 2, "Concrete ...... 0.001"},
     {8, 2, "Riveted Steel . 0.003"},
     {17, 2, "Hit [F2] to enter"},

@@ -202,6 +202,7 @@ TEST_F(PipingAndFluidScreenTest, EachFieldWritesItsOwnHelp) {
       {2, "", 13, 57, "for all pipe sizes.", 11},
       {3, "", 6, 52, "Typical Absolute Roughnesses", 14},
       {3, "", 7, 53, "Drawn Tubing... 0.000005", 14},
+      {3, "", 11, 53, "Cast Iron..... 0.00085", 14},
       {3, "", 13, 53, "Riveted Steel . 0.003", 14},
       {4, "", 22, 53, "Hit [F2] to enter", 6},
       {4, "", 23, 53, "Valves and Fittings.", 6},

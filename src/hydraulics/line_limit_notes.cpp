@@ -1,0 +1,34 @@
+#include "hydraulics/line_limit_notes.h"
+
+#include <charconv>
+
+#include "hydraulics/significant_number_text.h"
+
+namespace zelvo::hydraulics {
+
+bool IsBeyondChokedFlow(double flow, double choked_flow) {
+  return flow > choked_flow;
+}
+
+bool IsHighVelocity(double outlet_isothermal_mach) {
+  return outlet_isothermal_mach > kHighVelocityOutletMach;
+}
+
+bool IsTransitionalFlow(double reynolds) {
+  return reynolds >= kTransitionalFlowFrom && reynolds < kTurbulentFlowFrom;
+}
+
+std::string BeyondChokedFlowNote(double choked_flow, std::string_view flow_units_label) {
+  return "Beyond choked flow: this line passes at most " + SignificantNumberText(choked_flow) +
+         " " + std::string(flow_units_label);
+}
+
+std::string HighVelocityNote(double outlet_isothermal_mach) {
+  char mach[32];
+  const auto written =
+      std::to_chars(mach, mach + sizeof mach, outlet_isothermal_mach, std::chars_format::fixed, 2);
+  return "High velocity (outlet Mach " + std::string(mach, written.ptr) +
+         "): this drop may read low";
+}
+
+}  // namespace zelvo::hydraulics
