@@ -19,8 +19,8 @@ bool IsTransitionalFlow(double reynolds) {
 }
 
 std::string BeyondChokedFlowNote(double choked_flow, std::string_view flow_units_label) {
-  return "Beyond choked flow: this line passes at most " + SignificantNumberText(choked_flow) +
-         " " + std::string(flow_units_label);
+  return std::string(kBeyondChokedFlowLead) + " " + SignificantNumberText(choked_flow) + " " +
+         std::string(flow_units_label);
 }
 
 std::string HighVelocityNote(double outlet_isothermal_mach) {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "hydraulics/case_outcome.h"
 #include "hydraulics/unit_tables.h"
 #include "platform/text/number_text.h"
+#include "report/report_notes.h"
 
 namespace zelvo::report {
 namespace {
@@ -85,26 +85,6 @@ std::string Per100Ft(double value, double equivalent_length, std::string_view ma
   return MaskedNumber(100 * value / equivalent_length, mask);
 }
 
-// A note on its bar lines; a figure that would break the frame goes to a
-// second line.
-void PrintNote(PrinterPort& printer, const model::CaseRecord& record,
-               const hydraulics::Note& note) {
-  const hydraulics::NoteWords words = hydraulics::WordsOf(note);
-  if (words.figure.empty()) {
-    BarLine(printer, {"    ", words.lead});
-    return;
-  }
-  const std::string lead = "    " + std::string(words.lead);
-  const std::string_view units = FlowUnitsText(record.FlowUnits);
-  const size_t room = kBoxRight - kBoxLeft - 1;
-  if (lead.size() + 4 + words.figure.size() + units.size() <= room) {
-    BarLine(printer, {lead, " of ", words.figure, units});
-  } else {
-    BarLine(printer, {lead});
-    BarLine(printer, {"    of ", words.figure, units});
-  }
-}
-
 }  // namespace
 
 void PrintSetUp(PrinterPort& printer) {
@@ -175,9 +155,7 @@ void PrintBody(PrinterPort& printer, const model::CaseRecord& record) {
           {"    Pressure Drop [psi] =       ", MaskedNumber(record.PressureDrop, "#####.##")});
   BarLine(printer,
           {"    Pressure Drop / 100 ELF =   ", Per100Ft(record.PressureDrop, length, "#####.##")});
-  // Room for one note: the first in precedence.
-  const std::vector<hydraulics::Note> notes = hydraulics::NotesOf(record);
-  if (!notes.empty()) PrintNote(printer, record, notes.front());
+  for (const std::string& note_line : ReportNoteLines(record)) BarLine(printer, {note_line});
   if (liquid) {
     BarLine(printer, {"    Hydraulic Horsepower =      ",
                       MaskedNumber(record.HydraulicHorsepower, "#####.##")});

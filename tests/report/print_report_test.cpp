@@ -311,11 +311,13 @@ TEST(PrintReport, OverloadedGasLineSaysWhichFlowTheResultsAreFor) {
   const Case cases[] = {
       {"4",
        2050.6 / 60,  // SCFM at 60 F and 14.7 psia: ft3/s x 60
-       {Bar("    Line overloaded: results are for the limit flow of 2050.6 [SCFM]")}},
+       {Bar("    Line overloaded: results are for the limit flow of 2051 [SCFM]")}},
+      {"4",
+       0.0022 / 60,
+       {Bar("    Line overloaded: results are for the limit flow of 0.0022 [SCFM]")}},
       {"3",
        123456.7 / 3600,  // lb/hr at a density of 1 lb/ft3
-       {Bar("    Line overloaded: results are for the limit flow"),
-        Bar("    of 123456.7 [lb/hr]")}},
+       {Bar("    Line overloaded: results are for the limit flow"), Bar("    of 123500 [lb/hr]")}},
   };
   for (const auto& c : cases) {
     PrintFixture fixture;
@@ -338,7 +340,7 @@ TEST(PrintReport, OverloadedGasLineSaysWhichFlowTheResultsAreFor) {
 }
 
 // After "Pressure Drop / 100 ELF" a bar line says when the Weymouth formula
-// gave the result; the overload note takes its place when both hold.
+// gave the result; the overload note comes before it when both hold.
 TEST(PrintReport, WeymouthResultIsNotedAfterThePressureDrop) {
   struct Case {
     const char* name;
@@ -354,7 +356,8 @@ TEST(PrintReport, WeymouthResultIsNotedAfterThePressureDrop) {
       {"overloaded too",
        true,
        true,
-       {Bar("    Line overloaded: results are for the limit flow of 2050.6 [SCFM]")}},
+       {Bar("    Line overloaded: results are for the limit flow of 2051 [SCFM]"),
+        Bar("    Weymouth formula: the simplified formula cannot pass this flow")}},
       {"simplified formula", false, false, {}},
   };
   for (const auto& c : cases) {
