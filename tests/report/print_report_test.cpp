@@ -381,6 +381,60 @@ TEST(PrintReport, WeymouthResultIsNotedAfterThePressureDrop) {
   }
 }
 
+// Every note that applies follows the pressure drop on bar lines of its
+// own, in order of precedence, the flow in the report's own units ("ACFM"
+// for flows at inlet conditions).
+TEST(PrintReport, EveryNoteThatAppliesInOrderOfPrecedence) {
+  struct Case {
+    const char* name;
+    bool beyond_choked_flow;
+    bool overloaded;
+    bool weymouth;
+    double outlet_mach;
+    double reynolds;
+    std::vector<std::string> want;
+  };
+  const std::string choked = "    Beyond choked flow: this line passes at most 0.0022 [ACFM]";
+  const std::string overloaded =
+      "    Line overloaded: results are for the limit flow of 1250 [ACFM]";
+  const std::string weymouth = "    Weymouth formula: the simplified formula cannot pass this flow";
+  const std::string fast = "    High velocity (outlet Mach 0.35): this drop may read low";
+  const std::string transitional =
+      "    Transitional flow (Re 2000 to 4000): friction factor uncertain";
+  const Case cases[] = {
+      {"all five",
+       true,
+       true,
+       true,
+       0.35,
+       2000,
+       {Bar(choked), Bar(overloaded), Bar(weymouth), Bar(fast), Bar(transitional)}},
+      {"choked and fast", true, false, false, 0.35, 123456, {Bar(choked), Bar(fast)}},
+      {"Mach 0.2 is not yet high", false, false, false, 0.2, 3999.9, {Bar(transitional)}},
+      {"Re 4000 is turbulent", false, false, false, 0.1, 4000, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintFixture fixture;
+    auto record = GasCase();
+    record.ChokedFlow = 0.0022;
+    record.BeyondChokedFlow = c.beyond_choked_flow;
+    record.LineOverloaded = c.overloaded;
+    record.WeymouthFormulaUsed = c.weymouth;
+    record.VolumetricFlow = 1250.0 / 60;  // ICFM: ft3/s x 60
+    record.OutletMach = c.outlet_mach;
+    record.ReynoldsNumber = c.reynolds;
+    auto got = fixture.Print(record);
+    ASSERT_EQ(got.size(), 2 + 33 + c.want.size() + 1);
+    const size_t after_pressure_drop = 9 + 24;
+    EXPECT_EQ(got[after_pressure_drop - 1].substr(10, 27), "    Pressure Drop / 100 ELF");
+    EXPECT_EQ(std::vector<std::string>(got.begin() + after_pressure_drop,
+                                       got.begin() + after_pressure_drop + c.want.size()),
+              c.want);
+    EXPECT_EQ(got[after_pressure_drop + c.want.size()], Bar());
+  }
+}
+
 TEST(PrintReport, PrintWindowPromptsAndWaits) {
   PrintFixture fixture;
   // No key in the script: the wait ends the run before anything is printed.

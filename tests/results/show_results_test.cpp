@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "errors/program_error.h"
+#include "hydraulics/case_calculation.h"
 #include "hydraulics/flow_conversion.h"
 #include "hydraulics/input_defaults.h"
 #include "hydraulics/pipe_table_lookup.h"
@@ -298,6 +299,54 @@ TEST(ShowResults, WeymouthResultIsNotedOnTheLastRow) {
     ASSERT_EQ(f.snapshots.size(), 1u);
     ExpectRows(f.snapshots[0], {{23, {{3, c.row_23}}}});
     EXPECT_EQ(f.snapshots[0].At(23, 3).attribute, TextAttribute(15, 1));
+  }
+}
+
+// The one note row shows the first note in precedence of a case as the
+// calculation gives it: beyond choked flow before the overload and Weymouth
+// notes, high velocity before transitional flow.
+TEST(ShowResults, NoteRowShowsTheFirstNoteInPrecedence) {
+  struct Case {
+    const char* name;
+    model::CaseRecord record;
+    std::string row_23;
+  };
+  auto gas = [](double size, double roughness, double scfm) {
+    model::CaseRecord record = zelvo::testing::NaturalGasCase(size, roughness, scfm);
+    record.Density = 0;
+    return record;
+  };
+  auto water = [](double gpm) {
+    model::CaseRecord record = zelvo::testing::DefaultWaterCase();
+    record.FlowRate = gpm;
+    return record;
+  };
+  const Case cases[] = {
+      {"choked and fast", gas(2, 0.003, 700),
+       "Beyond choked flow: this line passes at most 699 [SCFM]"},
+      {"choked, by Weymouth", gas(2, 0.003, 720),
+       "Beyond choked flow: this line passes at most 699 [SCFM]"},
+      {"choked and overloaded", gas(4, 0.0002, 50000),
+       "Beyond choked flow: this line passes at most 5803 [SCFM]"},
+      {"fast, short of choking", gas(2, 0.003, 690),
+       "High velocity (outlet Mach 0.26): this drop may read low"},
+      {"transitional water", water(5),
+       "Transitional flow (Re 2000 to 4000): friction factor uncertain"},
+      {"ordinary water", water(100), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultsFixture f;
+    model::CaseRecord record = c.record;
+    const auto outcome = hydraulics::CalculateCase(
+        record, f.tables, hydraulics::PipeSource::kLookUp, model::CalculationMethod::kProgram);
+    ASSERT_TRUE(outcome);
+    f.backend.Press({"F9", "Enter"});
+    ShowResults(f.console, record, f.tables, *outcome);
+    ASSERT_EQ(f.snapshots.size(), 1u);
+    ExpectRows(f.snapshots[0], {{23, {{3, c.row_23}}}});
+    EXPECT_EQ(f.snapshots[0].At(23, 3).attribute, TextAttribute(15, 1));
+    EXPECT_EQ(f.snapshots[0].At(23, 80).code, 179);
   }
 }
 
