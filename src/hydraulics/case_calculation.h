@@ -29,7 +29,9 @@ Expected<CaseOutcome, Refusal> CalculateCase(model::CaseRecord& record, const mo
 
 // The flow-dependent part of a calculated case at another volumetric flow
 // (ft3/s): geometry, friction factor and pressure drop, the equivalent
-// length and viscosity held. What the system curve reruns at each point.
+// length and viscosity held. What the system curve reruns at each point, by
+// the program's method whatever method computed the case: the curve is the
+// screens' figure, and beyond choking the exact method has no head to plot.
 void RecalculateAtFlow(model::CaseRecord& record, const model::Tables& tables,
                        double volumetric_flow);
 
