@@ -1,5 +1,6 @@
 #include "report/report_page.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -78,11 +79,18 @@ std::string_view FlowUnitsText(std::optional<model::FlowUnits> units) {
   return hydraulics::RowOf(units.value_or(model::FlowUnits::kIcfm)).report_text;
 }
 
+// A drop the method gives none of (the exact method beyond choked flow)
+// leaves its place blank.
+std::string Drop(double value, std::string_view mask) {
+  if (std::isnan(value)) return std::string(mask.size(), ' ');
+  return MaskedNumber(value, mask);
+}
+
 // A value per 100 ft of equivalent length; before the first calculation the
 // length is 0 and the place stays blank.
 std::string Per100Ft(double value, double equivalent_length, std::string_view mask) {
   if (equivalent_length == 0) return std::string(mask.size(), ' ');
-  return MaskedNumber(100 * value / equivalent_length, mask);
+  return Drop(100 * value / equivalent_length, mask);
 }
 
 }  // namespace
@@ -151,8 +159,7 @@ void PrintBody(PrinterPort& printer, const model::CaseRecord& record) {
     BarLine(printer, {"    Friction Head / 100 ELF =   ",
                       Per100Ft(record.FrictionHead, length, "#####.##")});
   }
-  BarLine(printer,
-          {"    Pressure Drop [psi] =       ", MaskedNumber(record.PressureDrop, "#####.##")});
+  BarLine(printer, {"    Pressure Drop [psi] =       ", Drop(record.PressureDrop, "#####.##")});
   BarLine(printer,
           {"    Pressure Drop / 100 ELF =   ", Per100Ft(record.PressureDrop, length, "#####.##")});
   for (const std::string& note_line : ReportNoteLines(record)) BarLine(printer, {note_line});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -433,6 +434,23 @@ TEST(PrintReport, EveryNoteThatAppliesInOrderOfPrecedence) {
               c.want);
     EXPECT_EQ(got[after_pressure_drop + c.want.size()], Bar());
   }
+}
+
+// By the exact method a line beyond its choked flow has no drop: its places
+// stay blank and the note says why.
+TEST(PrintReport, NoDropBeyondChokedFlowLeavesItsPlacesBlank) {
+  PrintFixture fixture;
+  auto record = GasCase();
+  record.Method = model::CalculationMethod::kExact;
+  record.PressureDrop = std::numeric_limits<double>::quiet_NaN();
+  record.ChokedFlow = 1250;
+  record.BeyondChokedFlow = true;
+  auto got = fixture.Print(record);
+  ASSERT_EQ(got.size(), 2 + 33 + 1 + 1u);
+  const std::string blank_value(8, ' ');
+  EXPECT_EQ(got[9 + 22], Bar("    Pressure Drop [psi] =       " + blank_value));
+  EXPECT_EQ(got[9 + 23], Bar("    Pressure Drop / 100 ELF =   " + blank_value));
+  EXPECT_EQ(got[9 + 24], Bar("    Beyond choked flow: this line passes at most 1250 [ACFM]"));
 }
 
 TEST(PrintReport, PrintWindowPromptsAndWaits) {
