@@ -61,8 +61,8 @@ void ExpectFieldsHoldInputs(const model::CaseRecord& record, const About& about)
         break;
       }
       case KeyKind::kChoice: {
-        const std::string& code = record.*key.text;
-        Expect(code.empty() || casefile::ChoiceNameOf(key, code),
+        Expect(model::SelectorCode(record, *key.selector).empty() ||
+                   casefile::ChoiceNameOf(key, record),
                [&] { return where() + " is no choice"; });
         break;
       }
