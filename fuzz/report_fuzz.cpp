@@ -26,6 +26,7 @@
 namespace {
 
 using zelvo::model::CaseRecord;
+namespace model = zelvo::model;
 
 bool Printable(char c) {
   const auto code = static_cast<std::uint8_t>(c);
@@ -79,6 +80,11 @@ CaseRecord RecordOf(FuzzedDataProvider& fuzz) {
         &CaseRecord::PressureDrop, &CaseRecord::HydraulicHorsepower}) {
     record.*number = Number(fuzz);
   }
+  // The figures of the notes of a line at its limits, read last so that the
+  // corpus keeps its meaning for everything before them.
+  record.BeyondChokedFlow = fuzz.ConsumeBool();
+  if (fuzz.ConsumeBool()) record.ChokedFlow = Number(fuzz);
+  if (fuzz.ConsumeBool()) record.OutletMach = Number(fuzz);
   return record;
 }
 

@@ -69,7 +69,8 @@ class CalcRun {
   void RunCase(const BatchCase& batch_case) {
     if (batch_case.error) return Fail(casefile::ErrorText(batch_case.file, *batch_case.error));
     model::CaseRecord record = batch_case.record;
-    const Expected<hydraulics::CaseOutcome, std::string> outcome = CalculateCase(record, tables_);
+    const Expected<hydraulics::CaseOutcome, std::string> outcome =
+        CalculateCase(record, tables_, options_.method);
     if (!outcome) return Fail(batch_case.source + ": " + outcome.error());
     std::optional<hydraulics::SystemCurve> curve;
     std::optional<std::string> picture_path;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/results_output.h"
+#include "model/selectors.h"
 
 namespace zelvo::batch {
 
@@ -16,6 +17,8 @@ struct CalcOptions {
   bool curve = false;       // the six system-curve points with the results
   bool report = false;      // each case's report files, as F7 writes them
   std::string plot_folder;  // not empty: each case's curve as a PNG there
+  // The screens' own method, or the exact one.
+  model::CalculationMethod method = model::CalculationMethod::kProgram;
   std::vector<std::string> files;
 };
 

@@ -1,5 +1,7 @@
 #include "batch/case_calculation.h"
 
+#include <cmath>
+
 #include "hydraulics/case_calculation.h"
 
 namespace zelvo::batch {
@@ -31,21 +33,27 @@ std::string RefusalText(const hydraulics::Refusal& refusal) {
 }  // namespace
 
 Expected<hydraulics::CaseOutcome, std::string> CalculateCase(model::CaseRecord& record,
-                                                             const model::Tables& tables) {
+                                                             const model::Tables& tables,
+                                                             model::CalculationMethod method) {
   Expected<hydraulics::CaseOutcome, hydraulics::Refusal> outcome =
-      hydraulics::CalculateCase(record, tables, hydraulics::PipeSource::kLookUp);
+      hydraulics::CalculateCase(record, tables, hydraulics::PipeSource::kLookUp, method);
   if (!outcome) return Unexpected(RefusalText(outcome.error()));
   return std::move(*outcome);
 }
 
 std::string_view FormulaOf(const model::CaseRecord& record) {
   if (model::IsLiquid(record)) return "darcy";
+  if (record.Method == model::CalculationMethod::kExact) return "isothermal";
   if (record.WeymouthFormulaUsed || LostWholeInletPressure(record)) return "weymouth";
   return "simplified";
 }
 
 std::optional<double> OutletPressureOf(const model::CaseRecord& record) {
   if (model::IsLiquid(record)) return std::nullopt;
+  if (record.Method == model::CalculationMethod::kExact) {
+    if (std::isnan(record.OutletPressureIsothermal)) return std::nullopt;
+    return record.OutletPressureIsothermal;
+  }
   if (LostWholeInletPressure(record)) return 0.0;
   return record.WeymouthFormulaUsed ? record.OutletPressureWeymouth
                                     : record.OutletPressureSimplified;

@@ -13,20 +13,23 @@
 
 namespace zelvo::batch {
 
-// Computes `record` in place and returns the notes of its results. A pipe
+// Computes `record` in place by `method` and returns the notes of its
+// results. A pipe
 // the table lacks is defined from the case's manual dimensions, two of the
 // three being enough; without them, or with inputs the screens would
 // refuse, or a step that cannot give a finite value, the error says what is
 // wrong for the user, and the record is of no use.
-Expected<hydraulics::CaseOutcome, std::string> CalculateCase(model::CaseRecord& record,
-                                                             const model::Tables& tables);
+Expected<hydraulics::CaseOutcome, std::string> CalculateCase(
+    model::CaseRecord& record, const model::Tables& tables,
+    model::CalculationMethod method = model::CalculationMethod::kProgram);
 
 // "darcy" for a liquid; for a gas "simplified" or "weymouth", the formula
 // that gave the result (Weymouth's limit flow for a line that loses its
-// whole inlet pressure).
+// whole inlet pressure), or "isothermal" by the exact method.
 std::string_view FormulaOf(const model::CaseRecord& record);
 
-// The gas outlet pressure of that formula, psia; nothing for a liquid.
+// The gas outlet pressure of that formula, psia; nothing for a liquid, or
+// for a line the exact method finds beyond its choked flow.
 std::optional<double> OutletPressureOf(const model::CaseRecord& record);
 
 }  // namespace zelvo::batch

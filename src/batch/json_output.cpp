@@ -1,5 +1,6 @@
 #include "batch/json_output.h"
 
+#include <cmath>
 #include <string>
 
 #include "batch/result_fields.h"
@@ -8,12 +9,16 @@ namespace zelvo::batch {
 namespace {
 
 nlohmann::ordered_json JsonOf(const ResultValue& value) {
-  if (const double* number = std::get_if<double>(&value)) return *number;
+  if (const double* number = std::get_if<double>(&value)) {
+    if (!std::isfinite(*number)) return nullptr;
+    return *number;
+  }
   if (const long long* whole = std::get_if<long long>(&value)) return *whole;
   if (const bool* flag = std::get_if<bool>(&value)) return *flag;
   if (const std::string_view* name = std::get_if<std::string_view>(&value)) {
     return std::string(*name);
   }
+  if (const auto* texts = std::get_if<std::vector<std::string>>(&value)) return *texts;
   return nullptr;
 }
 

@@ -2,7 +2,9 @@
 
 #include "batch/case_calculation.h"
 #include "casefile/case_keys.h"
+#include "hydraulics/case_outcome.h"
 #include "hydraulics/flow_in_user_units.h"
+#include "hydraulics/unit_tables.h"
 
 namespace zelvo::batch {
 namespace {
@@ -22,6 +24,30 @@ ResultValue Formula(const CaseRecord& record) {
 ResultValue OutletPressure(const CaseRecord& record) {
   if (const std::optional<double> pressure = OutletPressureOf(record)) return *pressure;
   return {};
+}
+
+ResultValue Method(const CaseRecord& record) {
+  switch (record.Method) {
+    case model::CalculationMethod::kProgram:
+      return std::string_view("program");
+    case model::CalculationMethod::kExact:
+      return std::string_view("exact");
+  }
+  return {};
+}
+
+ResultValue Optional(const std::optional<double>& value) {
+  if (value) return *value;
+  return {};
+}
+
+// The texts of the case's notes as the results screen words them.
+ResultValue Notes(const CaseRecord& record) {
+  std::vector<std::string> texts;
+  for (const hydraulics::Note& note : hydraulics::NotesOf(record)) {
+    texts.push_back(hydraulics::NoteTextOf(note, hydraulics::CaptionOf(record.FlowUnits)).Joined());
+  }
+  return texts;
 }
 
 constexpr ResultField kFields[] = {
@@ -58,6 +84,15 @@ constexpr ResultField kFields[] = {
        if (!r.LineOverloaded) return {};
        return hydraulics::FlowInUserUnits(r);
      }},
+    {"method", Method},
+    {"choked",
+     [](const CaseRecord& r) -> ResultValue {
+       if (model::IsLiquid(r)) return {};
+       return r.BeyondChokedFlow;
+     }},
+    {"choked_flow", [](const CaseRecord& r) { return Optional(r.ChokedFlow); }},
+    {"outlet_mach", [](const CaseRecord& r) { return Optional(r.OutletMach); }},
+    {"notes", Notes},
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "batch/table_output.h"
 
+#include <cmath>
+
 #include "batch/case_calculation.h"
 #include "casefile/case_keys.h"
+#include "hydraulics/case_outcome.h"
 #include "hydraulics/flow_in_user_units.h"
 #include "hydraulics/unit_tables.h"
 #include "platform/text/cp437.h"
@@ -36,6 +39,8 @@ class Block {
   }
   void Masked(std::string_view label, double value, std::string_view mask,
               std::string_view unit = {}) {
+    // The exact method gives a choked line no drop.
+    if (!std::isfinite(value)) return Line(label, "none");
     Line(label, Trimmed(MaskedNumber(value, mask)), unit);
   }
   std::string& text() { return text_; }
@@ -80,6 +85,10 @@ void TableOutput::Add(std::string_view source, const model::CaseRecord& record,
   if (record.LineOverloaded) {
     block.Masked("  Line overloaded: limit", hydraulics::FlowInUserUnits(record),
                  "###############.#", flow_units);
+  }
+  for (const hydraulics::Note& note : hydraulics::NotesOf(record)) {
+    block.Line("  Note",
+               hydraulics::NoteTextOf(note, hydraulics::CaptionOf(record.FlowUnits)).Joined());
   }
   if (with_curve_ && curve != nullptr) {
     block.Line("  System curve", "flow [" + flow_units + "]  head [ft]");

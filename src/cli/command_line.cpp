@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace zelvo::cli {
 namespace {
 
 constexpr int kPlotOption = 'p';
+constexpr int kMethodOption = 'm';
 
 Unexpected<std::string> UsageError(std::string error) {
   return Unexpected(std::move(error));
@@ -27,6 +29,7 @@ std::string OptionError(int result, char* argv[]) {
 struct Parsed {
   std::vector<int> options;
   std::string plot_folder;
+  std::optional<std::string> method;
   std::vector<std::string> operands;
 };
 
@@ -40,6 +43,7 @@ Expected<Parsed, std::string> ParseFrom(int argc, char* argv[], int first,
     if (result == -1) break;
     if (result == '?' || result == ':') return UsageError(OptionError(result, argv));
     if (result == kPlotOption) parsed.plot_folder = optarg;
+    if (result == kMethodOption) parsed.method = optarg;
     parsed.options.push_back(result);
   }
   for (int i = optind; i < argc; ++i) parsed.operands.emplace_back(argv[i]);
@@ -52,6 +56,7 @@ Expected<CommandLine, std::string> ParseCalc(int argc, char* argv[]) {
                                         {"curve", no_argument, nullptr, 'k'},
                                         {"report", no_argument, nullptr, 'r'},
                                         {"plot", required_argument, nullptr, kPlotOption},
+                                        {"method", required_argument, nullptr, kMethodOption},
                                         {nullptr, 0, nullptr, 0}};
   // Long options only; the leading ":" reports a missing value as ':'.
   Expected<Parsed, std::string> options = ParseFrom(argc, argv, 2, ":", kCalcOptions);
@@ -77,6 +82,13 @@ Expected<CommandLine, std::string> ParseCalc(int argc, char* argv[]) {
                 : csv ? batch::OutputFormat::kCsv
                       : batch::OutputFormat::kTable;
   calc.plot_folder = parsed.plot_folder;
+  if (parsed.method) {
+    if (*parsed.method == "exact") {
+      calc.method = model::CalculationMethod::kExact;
+    } else if (*parsed.method != "program") {
+      return UsageError("--method is exact or program, not '" + *parsed.method + "'");
+    }
+  }
   calc.files = std::move(parsed.operands);
   if (calc.files.empty()) return UsageError("calc needs at least one case file or CSV file");
   return command_line;
@@ -112,7 +124,8 @@ Expected<CommandLine, std::string> ParseCommandLine(int argc, char* argv[]) {
 
 std::string UsageText() {
   return "Usage: zelvo [CASE.toml]\n"
-         "       zelvo calc [--json | --csv] [--curve] [--report] [--plot DIR] FILE...\n"
+         "       zelvo calc [--json | --csv] [--method M] [--curve] [--report] [--plot DIR]\n"
+         "                  FILE...\n"
          "       zelvo --help | --version\n"
          "\n"
          "Friction loss and pressure drop of a pipeline, full-screen in the terminal.\n"
@@ -125,6 +138,9 @@ std::string UsageText() {
          "  --curve      with the six points of the system curve\n"
          "  --report     writing each case's report files, as F7 does\n"
          "  --plot DIR   writing each case's system curve as a PNG in DIR\n"
+         "  --method M   program (the default): as the screens compute; exact:\n"
+         "               Colebrook to full precision and, for a gas, the isothermal\n"
+         "               equation with its acceleration term\n"
          "\n"
          "  -h, --help     show this text\n"
          "  -V, --version  show the version\n";

@@ -1,7 +1,7 @@
 #pragma once
 // The command line, read before the terminal is taken:
 //   zelvo [CASE.toml]
-//   zelvo calc [--json | --csv] [--curve] [--report] [--plot DIR] FILE...
+//   zelvo calc [--json | --csv] [--method M] [--curve] [--report] [--plot DIR] FILE...
 //   zelvo --help | --version
 
 #include <string>

@@ -5,10 +5,12 @@
 
 #include "errors/program_error.h"
 #include "hydraulics/calculation_chain.h"
+#include "hydraulics/exact_method.h"
 #include "hydraulics/flow_geometry.h"
 #include "hydraulics/friction_factor.h"
 #include "hydraulics/input_defaults.h"
 #include "hydraulics/input_validation.h"
+#include "hydraulics/line_limits.h"
 #include "hydraulics/manual_pipe_definition.h"
 #include "hydraulics/pipe_table_lookup.h"
 #include "hydraulics/pressure_drop.h"
@@ -45,7 +47,7 @@ std::optional<Refusal> LookUpPipe(model::CaseRecord& record, const model::Tables
 }  // namespace
 
 Expected<CaseOutcome, Refusal> CalculateCase(model::CaseRecord& record, const model::Tables& tables,
-                                             PipeSource pipe) {
+                                             PipeSource pipe, model::CalculationMethod method) {
   if (pipe == PipeSource::kLookUp) {
     if (std::optional<Refusal> refusal = LookUpPipe(record, tables)) {
       return Unexpected(std::move(*refusal));
@@ -58,12 +60,21 @@ Expected<CaseOutcome, Refusal> CalculateCase(model::CaseRecord& record, const mo
   }
   ApplyInputDefaults(record);
   try {
-    RunCalculationChain(record, tables);
+    record.Method = method;
+    switch (method) {
+      case model::CalculationMethod::kProgram:
+        RunCalculationChain(record, tables);
+        break;
+      case model::CalculationMethod::kExact:
+        RunExactCalculationChain(record, tables);
+        break;
+    }
   } catch (const ProgramError& error) {
     return Refused(RefusalKind::kCalculation, error.what(), error.type());
   }
   // The report printed later shows the capped friction factor too.
   CompleteResultsFigures(record);
+  LineLimitsStep(record);
   return CaseOutcome{.notes = NotesOf(record)};
 }
 

@@ -21,14 +21,17 @@ enum class PipeSource {
   kAsDefined,
 };
 
-// Computes `record` in place. On a refusal the record holds what the steps
-// before it wrote and is of no use as a result.
+// Computes `record` in place by `method`, and where a gas line stands
+// against its limits. On a refusal the record holds what the steps before it
+// wrote and is of no use as a result.
 Expected<CaseOutcome, Refusal> CalculateCase(model::CaseRecord& record, const model::Tables& tables,
-                                             PipeSource pipe);
+                                             PipeSource pipe, model::CalculationMethod method);
 
 // The flow-dependent part of a calculated case at another volumetric flow
 // (ft3/s): geometry, friction factor and pressure drop, the equivalent
-// length and viscosity held. What the system curve reruns at each point.
+// length and viscosity held. What the system curve reruns at each point, by
+// the program's method whatever method computed the case: the curve is the
+// screens' figure, and beyond choking the exact method has no head to plot.
 void RecalculateAtFlow(model::CaseRecord& record, const model::Tables& tables,
                        double volumetric_flow);
 

@@ -16,13 +16,18 @@ namespace zelvo::hydraulics {
 // In order of precedence: a front end with room for one note shows the
 // first.
 enum class NoteKind {
-  kLineOverloaded,   // the results are for the limit flow, not the flow asked
-  kWeymouthFormula,  // the simplified formula cannot pass the flow
+  kBeyondChokedFlow,  // no method can pass the flow asked: the line chokes
+  kLineOverloaded,    // the results are for the limit flow, not the flow asked
+  kWeymouthFormula,   // the simplified formula cannot pass the flow
+  kHighVelocity,      // the simplified formula reads low near the outlet
+  kTransitionalFlow,  // the friction factor is uncertain between 2000 and 4000
 };
 
 struct Note {
   NoteKind kind;
-  double limit_flow = 0;  // kLineOverloaded: in the units of FlowRate
+  // kBeyondChokedFlow: the choked flow, kLineOverloaded: the limit flow,
+  // both in the units of FlowRate; kHighVelocity: the outlet Mach number.
+  double figure = 0;
 };
 
 struct CaseOutcome {
@@ -47,13 +52,16 @@ struct Refusal {
 // front end that has only the record (the report, printed at any time).
 std::vector<Note> NotesOf(const model::CaseRecord& record);
 
-// The words of a note: its lead, and for a note with a figure the figure as
-// shown ("2050.6"); the front end joins them as " of " figure and its unit
-// text.
-struct NoteWords {
-  std::string_view lead;
-  std::string figure;
+// The text of a note, for example "Beyond choked flow: this line passes at
+// most" and "699.4 [SCFM]", with the front end's label of the flow units.
+// Joined by a blank they make the note; a front end short of room puts the
+// tail on a line of its own. Notes without a flow have all in the lead.
+struct NoteText {
+  std::string lead;
+  std::string tail;
+
+  std::string Joined() const { return tail.empty() ? lead : lead + " " + tail; }
 };
-NoteWords WordsOf(const Note& note);
+NoteText NoteTextOf(const Note& note, std::string_view flow_units_label);
 
 }  // namespace zelvo::hydraulics

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "hydraulics/physical_constants.h"
+
 namespace zelvo::hydraulics {
 namespace {
 
@@ -12,9 +14,9 @@ constexpr double kFluxTolerance = 1e-15;
 
 // Mass flux in lb/(ft2 s) over lb/min.
 double MassFlowPerMassFlux(const IsothermalGasLine& line) {
-  const double diameter_ft = line.inside_diameter / 12;
+  const double diameter_ft = line.inside_diameter / kInchesPerFoot;
   // A = pi D^2 / 4, 60 s/min
-  return std::numbers::pi * diameter_ft * diameter_ft / 4 * 60;
+  return std::numbers::pi * diameter_ft * diameter_ft / 4 * kSecondsPerMinute;
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ double ChokedPressureRatio(double resistance) {
 
 ChokedFlow ChokedFlowOf(const IsothermalGasLine& line, FrictionLaw friction) {
   const double sound_speed = IsothermalSoundSpeed(line);
-  const double diameter_ft = line.inside_diameter / 12;
+  const double diameter_ft = line.inside_diameter / kInchesPerFoot;
   const double relative_roughness = line.absolute_roughness / diameter_ft;
   const double mass_flow_per_flux = MassFlowPerMassFlux(line);
   // The choked mass flux the line would have at the friction factor of flux g.

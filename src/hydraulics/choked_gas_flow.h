@@ -13,7 +13,7 @@ double ChokedPressureRatio(double resistance);
 
 struct ChokedFlow {
   double mass_flow = 0;        // lb/min
-  double standard_flow = 0;    // SCFM, at 14.7 psia and 60 F
+  double standard_flow = 0;    // SCFM, at standard conditions
   double outlet_pressure = 0;  // P2 at the choke, psia
   double friction_factor = 0;  // at the choked flow's own Reynolds number
   double reynolds_number = 0;

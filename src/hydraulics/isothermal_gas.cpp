@@ -3,24 +3,24 @@
 #include <cmath>
 #include <numbers>
 
+#include "hydraulics/physical_constants.h"
+
 namespace zelvo::hydraulics {
 namespace {
 
-constexpr double kGravitationalConstant = 32.174;  // g_c, lb ft / (lbf s2)
-constexpr double kSquareInchesPerSquareFoot = 144;
-constexpr double kStandardPressure = 14.7;    // psia
-constexpr double kStandardTemperature = 520;  // R (60 F)
+// g_c, lb ft / (lbf s2): the standard gravity in these units.
+constexpr double kGravitationalConstant = kGravity;
 constexpr int kMaximumPasses = 200;
 
 double FlowAreaSquareFeet(const IsothermalGasLine& line) {
-  const double diameter_ft = line.inside_diameter / 12;
+  const double diameter_ft = line.inside_diameter / kInchesPerFoot;
   // A = pi D^2 / 4
   return std::numbers::pi * diameter_ft * diameter_ft / 4;
 }
 
 // G = m / A in lb/(ft2 s).
 double MassFlux(const IsothermalGasLine& line, double mass_flow_lb_min) {
-  return mass_flow_lb_min / 60 / FlowAreaSquareFeet(line);
+  return mass_flow_lb_min / kSecondsPerMinute / FlowAreaSquareFeet(line);
 }
 
 // The share u = 1 - (P2/P1)^2 of the inlet pressure squared that the line
@@ -60,20 +60,21 @@ double IsothermalSoundSpeed(const IsothermalGasLine& line) {
 double GasReynoldsNumber(const IsothermalGasLine& line, double mass_flow_lb_min) {
   const double inlet_velocity = MassFlux(line, mass_flow_lb_min) / line.inlet_density;
   // Re = D V / nu, D in ft
-  return line.inside_diameter / 12 * inlet_velocity / line.kinematic_viscosity;
+  return line.inside_diameter / kInchesPerFoot * inlet_velocity / line.kinematic_viscosity;
 }
 
 double StandardFlowOfMassFlow(const IsothermalGasLine& line, double mass_flow_lb_min) {
   const double inlet_flow_cfm = mass_flow_lb_min / line.inlet_density;
-  // Ideal gas: Qs = Q1 (P1 / 14.7) (520 / T1)
-  return inlet_flow_cfm * (line.inlet_pressure / kStandardPressure) *
-         (kStandardTemperature / (line.inlet_temperature + 460));
+  // Ideal gas: Qs = Q1 (P1 / Ps) (Ts / T1)
+  return inlet_flow_cfm * (line.inlet_pressure / kStandardPressurePsia) *
+         (kStandardTemperatureRankine / (line.inlet_temperature + kRankineOffset));
 }
 
 double MassFlowOfStandardFlow(const IsothermalGasLine& line, double standard_flow_scfm) {
-  // Ideal gas: Q1 = Qs (14.7 / P1) (T1 / 520)
-  const double inlet_flow_cfm = standard_flow_scfm * (kStandardPressure / line.inlet_pressure) *
-                                ((line.inlet_temperature + 460) / kStandardTemperature);
+  // Ideal gas: Q1 = Qs (Ps / P1) (T1 / Ts)
+  const double inlet_flow_cfm =
+      standard_flow_scfm * (kStandardPressurePsia / line.inlet_pressure) *
+      ((line.inlet_temperature + kRankineOffset) / kStandardTemperatureRankine);
   return inlet_flow_cfm * line.inlet_density;
 }
 
@@ -88,7 +89,7 @@ IsothermalOutlet IsothermalOutletPressure(const IsothermalGasLine& line, double 
                                           FrictionLaw friction) {
   IsothermalOutlet outlet;
   outlet.reynolds_number = GasReynoldsNumber(line, mass_flow_lb_min);
-  const double diameter_ft = line.inside_diameter / 12;
+  const double diameter_ft = line.inside_diameter / kInchesPerFoot;
   outlet.friction_factor = friction(outlet.reynolds_number, line.absolute_roughness / diameter_ft);
   const double resistance = outlet.friction_factor * line.equivalent_length / diameter_ft;
   // M1 = G / (rho1 c)

@@ -11,7 +11,7 @@ namespace zelvo::hydraulics {
 // The line and the gas at its inlet, in the units of the case record.
 struct IsothermalGasLine {
   double inlet_pressure = 0;       // P1, psia
-  double inlet_temperature = 0;    // F; used only for flows at 14.7 psia and 60 F
+  double inlet_temperature = 0;    // F; used only for flows at standard conditions
   double inlet_density = 0;        // rho1, lb/ft3 at inlet conditions
   double kinematic_viscosity = 0;  // nu at the inlet, ft2/s
   double inside_diameter = 0;      // D, in
@@ -30,7 +30,7 @@ double IsothermalSoundSpeed(const IsothermalGasLine& line);
 // point of the line, since G and the viscosity are.
 double GasReynoldsNumber(const IsothermalGasLine& line, double mass_flow_lb_min);
 
-// A mass flow in lb/min as SCFM, at 14.7 psia and 60 F (520 R) by the ideal
+// A mass flow in lb/min as SCFM, at standard conditions (physical_constants.h) by the ideal
 // gas law from the inlet's density, pressure and temperature, and back.
 double StandardFlowOfMassFlow(const IsothermalGasLine& line, double mass_flow_lb_min);
 double MassFlowOfStandardFlow(const IsothermalGasLine& line, double standard_flow_scfm);

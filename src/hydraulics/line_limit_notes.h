@@ -21,6 +21,8 @@ bool IsBeyondChokedFlow(double flow, double choked_flow);
 bool IsHighVelocity(double outlet_isothermal_mach);
 bool IsTransitionalFlow(double reynolds);
 
+inline constexpr char kBeyondChokedFlowLead[] = "Beyond choked flow: this line passes at most";
+
 // "Beyond choked flow: this line passes at most 699.4 [SCFM]": the choked
 // flow in the case's flow units and their label as the results screen shows
 // it, with the significant digits it needs.

@@ -88,6 +88,20 @@ struct CaseRecord {
   // Set when the simplified gas formula could not pass the flow and the
   // Weymouth formula gave the outlet pressure.
   bool WeymouthFormulaUsed = false;
+  // The method that computed the results. By the exact method a gas line
+  // beyond its choked flow has no outlet pressure and no drop: PressureDrop,
+  // FrictionHead and PressureDropPer100Ft are NaN then.
+  model::CalculationMethod Method = model::CalculationMethod::kProgram;
+  double OutletPressureIsothermal = 0;  // psia, the exact method's gas outlet
+
+  // Where a gas line works at its limits; nothing for a liquid. The most the
+  // line passes, its outlet at the isothermal speed of sound, in the units of
+  // FlowRate; and whether the flow asked lies beyond it.
+  std::optional<double> ChokedFlow;
+  bool BeyondChokedFlow = false;
+  // Outlet velocity of the results shown over the isothermal speed of
+  // sound; nothing where they have no outlet pressure.
+  std::optional<double> OutletMach;
 };
 
 }  // namespace zelvo::model

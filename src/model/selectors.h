@@ -18,6 +18,11 @@ enum class ViscosityUnits { kCentipoise, kCentistokes, kSsu };
 
 enum class FlowUnits { kGpm, kBph, kPoundsPerHour, kScfm, kIcfm };
 
+// How a case's results were computed: the program's own method, which the
+// screens use, or the exact one (Colebrook to full precision, isothermal gas
+// flow with its acceleration term) that batch runs may ask for.
+enum class CalculationMethod { kProgram, kExact };
+
 // The fluid was chosen as a liquid; no choice yet counts as not liquid.
 bool IsLiquid(const CaseRecord& record);
 

@@ -1,13 +1,14 @@
 #include "report/report_page.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "hydraulics/case_outcome.h"
 #include "hydraulics/unit_tables.h"
 #include "platform/text/number_text.h"
+#include "report/report_notes.h"
 
 namespace zelvo::report {
 namespace {
@@ -78,31 +79,18 @@ std::string_view FlowUnitsText(std::optional<model::FlowUnits> units) {
   return hydraulics::RowOf(units.value_or(model::FlowUnits::kIcfm)).report_text;
 }
 
+// A drop the method gives none of (the exact method beyond choked flow)
+// leaves its place blank.
+std::string Drop(double value, std::string_view mask) {
+  if (std::isnan(value)) return std::string(mask.size(), ' ');
+  return MaskedNumber(value, mask);
+}
+
 // A value per 100 ft of equivalent length; before the first calculation the
 // length is 0 and the place stays blank.
 std::string Per100Ft(double value, double equivalent_length, std::string_view mask) {
   if (equivalent_length == 0) return std::string(mask.size(), ' ');
-  return MaskedNumber(100 * value / equivalent_length, mask);
-}
-
-// A note on its bar lines; a figure that would break the frame goes to a
-// second line.
-void PrintNote(PrinterPort& printer, const model::CaseRecord& record,
-               const hydraulics::Note& note) {
-  const hydraulics::NoteWords words = hydraulics::WordsOf(note);
-  if (words.figure.empty()) {
-    BarLine(printer, {"    ", words.lead});
-    return;
-  }
-  const std::string lead = "    " + std::string(words.lead);
-  const std::string_view units = FlowUnitsText(record.FlowUnits);
-  const size_t room = kBoxRight - kBoxLeft - 1;
-  if (lead.size() + 4 + words.figure.size() + units.size() <= room) {
-    BarLine(printer, {lead, " of ", words.figure, units});
-  } else {
-    BarLine(printer, {lead});
-    BarLine(printer, {"    of ", words.figure, units});
-  }
+  return Drop(100 * value / equivalent_length, mask);
 }
 
 }  // namespace
@@ -174,13 +162,10 @@ void PrintBody(PrinterPort& printer, const model::CaseRecord& record) {
     BarLine(printer, {"    Friction Head / 100 ELF =   ",
                       Per100Ft(record.FrictionHead, length, "#####.##")});
   }
-  BarLine(printer,
-          {"    Pressure Drop [psi] =       ", MaskedNumber(record.PressureDrop, "#####.##")});
+  BarLine(printer, {"    Pressure Drop [psi] =       ", Drop(record.PressureDrop, "#####.##")});
   BarLine(printer,
           {"    Pressure Drop / 100 ELF =   ", Per100Ft(record.PressureDrop, length, "#####.##")});
-  // Room for one note: the first in precedence.
-  const std::vector<hydraulics::Note> notes = hydraulics::NotesOf(record);
-  if (!notes.empty()) PrintNote(printer, record, notes.front());
+  for (const std::string& note_line : ReportNoteLines(record)) BarLine(printer, {note_line});
   if (liquid) {
     BarLine(printer, {"    Hydraulic Horsepower =      ",
                       MaskedNumber(record.HydraulicHorsepower, "#####.##")});

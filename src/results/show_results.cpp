@@ -6,6 +6,7 @@
 #include "platform/console/scoped_soft_key.h"
 #include "platform/text/number_text.h"
 #include "results/system_curve.h"
+#include "results/value_cells.h"
 
 namespace zelvo::results {
 namespace {
@@ -22,9 +23,9 @@ constexpr size_t kNoteWidth = 77;  // from window column 2 to the frame
 // screen row r + 8.
 constexpr int kResultsTop = 8;
 // Each row has two halves: the left one ends a blank before the right-hand
-// label at screen column 43, the right one at the window's frame.
+// label at screen column 43, the right one a blank before the window's frame.
 constexpr int kLeftHalfLastColumn = 41;
-constexpr int kRightHalfLastColumn = 79;
+constexpr int kRightHalfLastColumn = 78;
 constexpr int kRightHalfColumn = 43;
 
 // A value at a window row and an absolute screen column, in the current
@@ -35,7 +36,7 @@ void Value(platform::Console& console, int window_row, int screen_column, double
   const int last = screen_column < kRightHalfColumn ? kLeftHalfLastColumn : kRightHalfLastColumn;
   console.Locate(window_row + kResultsTop, screen_column);
   const int cells = last - screen_column + 1;
-  console.WriteLine(platform::MaskedNumberIn(value, mask, static_cast<size_t>(cells)));
+  console.WriteLine(ValueCellText(value, mask, static_cast<size_t>(cells)));
 }
 
 // A label with its value on the left half of a row that has a right-hand
@@ -118,12 +119,7 @@ void ShowLosses(platform::Console& console, const model::CaseRecord& record) {
 }  // namespace
 
 std::string NoteLine(const hydraulics::Note& note, const model::CaseRecord& record) {
-  const hydraulics::NoteWords words = hydraulics::WordsOf(note);
-  std::string line(words.lead);
-  if (!words.figure.empty()) {
-    line += " of " + words.figure + " " + std::string(hydraulics::CaptionOf(record.FlowUnits));
-  }
-  return line;
+  return hydraulics::NoteTextOf(note, hydraulics::CaptionOf(record.FlowUnits)).Joined();
 }
 
 void ShowResults(platform::Console& console, const model::CaseRecord& record,

@@ -18,7 +18,8 @@ namespace {
 // the user goes back to the piping screen.
 bool Calculate(platform::Console& console, ProgramState& state) {
   Expected<hydraulics::CaseOutcome, hydraulics::Refusal> outcome =
-      hydraulics::CalculateCase(state.record, state.tables, hydraulics::PipeSource::kAsDefined);
+      hydraulics::CalculateCase(state.record, state.tables, hydraulics::PipeSource::kAsDefined,
+                                model::CalculationMethod::kProgram);
   if (outcome) {
     state.outcome = std::move(*outcome);
     return true;

@@ -22,6 +22,8 @@ TEST(LineLimitNotesTest, NoteTexts) {
       {HighVelocityNote(0.35), "High velocity (outlet Mach 0.35): this drop may read low"},
       {HighVelocityNote(0.2049), "High velocity (outlet Mach 0.20): this drop may read low"},
       {HighVelocityNote(2.6), "High velocity (outlet Mach 2.60): this drop may read low"},
+      {HighVelocityNote(999.994), "High velocity (outlet Mach 999.99): this drop may read low"},
+      {HighVelocityNote(1e300), "High velocity (outlet Mach 1e+300): this drop may read low"},
       {kTransitionalFlowNote, "Transitional flow (Re 2000 to 4000): friction factor uncertain"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);

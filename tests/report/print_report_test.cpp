@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -317,11 +318,13 @@ TEST(PrintReport, OverloadedGasLineSaysWhichFlowTheResultsAreFor) {
   const Case cases[] = {
       {"4",
        2050.6 / 60,  // SCFM at 60 F and 14.7 psia: ft3/s x 60
-       {Bar("    Line overloaded: results are for the limit flow of 2050.6 [SCFM]")}},
+       {Bar("    Line overloaded: results are for the limit flow of 2051 [SCFM]")}},
+      {"4",
+       0.0022 / 60,
+       {Bar("    Line overloaded: results are for the limit flow of 0.0022 [SCFM]")}},
       {"3",
        123456.7 / 3600,  // lb/hr at a density of 1 lb/ft3
-       {Bar("    Line overloaded: results are for the limit flow"),
-        Bar("    of 123456.7 [lb/hr]")}},
+       {Bar("    Line overloaded: results are for the limit flow"), Bar("    of 123500 [lb/hr]")}},
   };
   for (const auto& c : cases) {
     PrintFixture fixture;
@@ -344,7 +347,7 @@ TEST(PrintReport, OverloadedGasLineSaysWhichFlowTheResultsAreFor) {
 }
 
 // After "Pressure Drop / 100 ELF" a bar line says when the Weymouth formula
-// gave the result; the overload note takes its place when both hold.
+// gave the result; the overload note comes before it when both hold.
 TEST(PrintReport, WeymouthResultIsNotedAfterThePressureDrop) {
   struct Case {
     const char* name;
@@ -360,7 +363,8 @@ TEST(PrintReport, WeymouthResultIsNotedAfterThePressureDrop) {
       {"overloaded too",
        true,
        true,
-       {Bar("    Line overloaded: results are for the limit flow of 2050.6 [SCFM]")}},
+       {Bar("    Line overloaded: results are for the limit flow of 2051 [SCFM]"),
+        Bar("    Weymouth formula: the simplified formula cannot pass this flow")}},
       {"simplified formula", false, false, {}},
   };
   for (const auto& c : cases) {
@@ -382,6 +386,77 @@ TEST(PrintReport, WeymouthResultIsNotedAfterThePressureDrop) {
               c.want);
     EXPECT_EQ(got[after_pressure_drop + c.want.size()], Bar());
   }
+}
+
+// Every note that applies follows the pressure drop on bar lines of its
+// own, in order of precedence, the flow in the report's own units ("ACFM"
+// for flows at inlet conditions).
+TEST(PrintReport, EveryNoteThatAppliesInOrderOfPrecedence) {
+  struct Case {
+    const char* name;
+    bool beyond_choked_flow;
+    bool overloaded;
+    bool weymouth;
+    double outlet_mach;
+    double reynolds;
+    std::vector<std::string> want;
+  };
+  const std::string choked = "    Beyond choked flow: this line passes at most 0.0022 [ACFM]";
+  const std::string overloaded =
+      "    Line overloaded: results are for the limit flow of 1250 [ACFM]";
+  const std::string weymouth = "    Weymouth formula: the simplified formula cannot pass this flow";
+  const std::string fast = "    High velocity (outlet Mach 0.35): this drop may read low";
+  const std::string transitional =
+      "    Transitional flow (Re 2000 to 4000): friction factor uncertain";
+  const Case cases[] = {
+      {"all five",
+       true,
+       true,
+       true,
+       0.35,
+       2000,
+       {Bar(choked), Bar(overloaded), Bar(weymouth), Bar(fast), Bar(transitional)}},
+      {"choked and fast", true, false, false, 0.35, 123456, {Bar(choked), Bar(fast)}},
+      {"Mach 0.2 is not yet high", false, false, false, 0.2, 3999.9, {Bar(transitional)}},
+      {"Re 4000 is turbulent", false, false, false, 0.1, 4000, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintFixture fixture;
+    auto record = GasCase();
+    record.ChokedFlow = 0.0022;
+    record.BeyondChokedFlow = c.beyond_choked_flow;
+    record.LineOverloaded = c.overloaded;
+    record.WeymouthFormulaUsed = c.weymouth;
+    record.VolumetricFlow = 1250.0 / 60;  // ICFM: ft3/s x 60
+    record.OutletMach = c.outlet_mach;
+    record.ReynoldsNumber = c.reynolds;
+    auto got = fixture.Print(record);
+    ASSERT_EQ(got.size(), 2 + 33 + c.want.size() + 1);
+    const size_t after_pressure_drop = 9 + 24;
+    EXPECT_EQ(got[after_pressure_drop - 1].substr(10, 27), "    Pressure Drop / 100 ELF");
+    EXPECT_EQ(std::vector<std::string>(got.begin() + after_pressure_drop,
+                                       got.begin() + after_pressure_drop + c.want.size()),
+              c.want);
+    EXPECT_EQ(got[after_pressure_drop + c.want.size()], Bar());
+  }
+}
+
+// By the exact method a line beyond its choked flow has no drop: its places
+// stay blank and the note says why.
+TEST(PrintReport, NoDropBeyondChokedFlowLeavesItsPlacesBlank) {
+  PrintFixture fixture;
+  auto record = GasCase();
+  record.Method = model::CalculationMethod::kExact;
+  record.PressureDrop = std::numeric_limits<double>::quiet_NaN();
+  record.ChokedFlow = 1250;
+  record.BeyondChokedFlow = true;
+  auto got = fixture.Print(record);
+  ASSERT_EQ(got.size(), 2 + 33 + 1 + 1u);
+  const std::string blank_value(8, ' ');
+  EXPECT_EQ(got[9 + 22], Bar("    Pressure Drop [psi] =       " + blank_value));
+  EXPECT_EQ(got[9 + 23], Bar("    Pressure Drop / 100 ELF =   " + blank_value));
+  EXPECT_EQ(got[9 + 24], Bar("    Beyond choked flow: this line passes at most 1250 [ACFM]"));
 }
 
 TEST(PrintReport, PrintWindowPromptsAndWaits) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "errors/program_error.h"
+#include "hydraulics/case_calculation.h"
 #include "hydraulics/flow_conversion.h"
 #include "hydraulics/input_defaults.h"
 #include "hydraulics/pipe_table_lookup.h"
@@ -257,7 +258,7 @@ TEST(ShowResults, GasOverloadNotesTheLimitFlowOnTheLastRow) {
   f.backend.Press({"F9", "Enter"});
   f.Show(record);
   ASSERT_EQ(f.snapshots.size(), 1u);
-  const std::string note = "Line overloaded: results are for the limit flow of 500.0 [SCFM]";
+  const std::string note = "Line overloaded: results are for the limit flow of 500 [SCFM]";
   EXPECT_EQ(Text(f.snapshots[0], 23, 3, note.size() + 1), note + " ");
   EXPECT_EQ(f.snapshots[0].At(23, 3).attribute, TextAttribute(15, 1));
 }
@@ -284,7 +285,7 @@ TEST(ShowResults, WeymouthResultIsNotedOnTheLastRow) {
       {"800 SCFM by Weymouth", 800, false, weymouth},
       {"700 SCFM by the simplified formula", 700, false, ""},
       {"Weymouth but overloaded", 800, true,
-       "Line overloaded: results are for the limit flow of 800.0 [SCFM]"},
+       "Line overloaded: results are for the limit flow of 800 [SCFM]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,6 +299,54 @@ TEST(ShowResults, WeymouthResultIsNotedOnTheLastRow) {
     ASSERT_EQ(f.snapshots.size(), 1u);
     ExpectRows(f.snapshots[0], {{23, {{3, c.row_23}}}});
     EXPECT_EQ(f.snapshots[0].At(23, 3).attribute, TextAttribute(15, 1));
+  }
+}
+
+// The one note row shows the first note in precedence of a case as the
+// calculation gives it: beyond choked flow before the overload and Weymouth
+// notes, high velocity before transitional flow.
+TEST(ShowResults, NoteRowShowsTheFirstNoteInPrecedence) {
+  struct Case {
+    const char* name;
+    model::CaseRecord record;
+    std::string row_23;
+  };
+  auto gas = [](double size, double roughness, double scfm) {
+    model::CaseRecord record = zelvo::testing::NaturalGasCase(size, roughness, scfm);
+    record.Density = 0;
+    return record;
+  };
+  auto water = [](double gpm) {
+    model::CaseRecord record = zelvo::testing::DefaultWaterCase();
+    record.FlowRate = gpm;
+    return record;
+  };
+  const Case cases[] = {
+      {"choked and fast", gas(2, 0.003, 700),
+       "Beyond choked flow: this line passes at most 699 [SCFM]"},
+      {"choked, by Weymouth", gas(2, 0.003, 720),
+       "Beyond choked flow: this line passes at most 699 [SCFM]"},
+      {"choked and overloaded", gas(4, 0.0002, 50000),
+       "Beyond choked flow: this line passes at most 5803 [SCFM]"},
+      {"fast, short of choking", gas(2, 0.003, 690),
+       "High velocity (outlet Mach 0.26): this drop may read low"},
+      {"transitional water", water(5),
+       "Transitional flow (Re 2000 to 4000): friction factor uncertain"},
+      {"ordinary water", water(100), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultsFixture f;
+    model::CaseRecord record = c.record;
+    const auto outcome = hydraulics::CalculateCase(
+        record, f.tables, hydraulics::PipeSource::kLookUp, model::CalculationMethod::kProgram);
+    ASSERT_TRUE(outcome);
+    f.backend.Press({"F9", "Enter"});
+    ShowResults(f.console, record, f.tables, *outcome);
+    ASSERT_EQ(f.snapshots.size(), 1u);
+    ExpectRows(f.snapshots[0], {{23, {{3, c.row_23}}}});
+    EXPECT_EQ(f.snapshots[0].At(23, 3).attribute, TextAttribute(15, 1));
+    EXPECT_EQ(f.snapshots[0].At(23, 80).code, 179);
   }
 }
 
@@ -346,8 +395,9 @@ TEST(ShowResults, InsideDiameterWithoutFloatNoise) {
   }
 }
 
-// Values too wide for their masks keep to their half of the row: the
-// frame, the right-hand labels and the rows below stay as they are.
+// Values too wide for their masks keep to their half of the row, a blank
+// before the frame: the frame, the right-hand labels and the rows below stay
+// as they are.
 TEST(ShowResults, ValuesTooWideForTheirMasksStayInTheirCells) {
   ResultsFixture f;
   model::CaseRecord record = zelvo::testing::DefaultWaterCase();
@@ -367,32 +417,33 @@ TEST(ShowResults, ValuesTooWideForTheirMasksStayInTheirCells) {
   }
   EXPECT_EQ(Text(screen, 24, 1, 28), "\xC0" + std::string(27, '\xC4'));
   EXPECT_EQ(Text(screen, 25, 41, 7), "6GRAPH ");
-  // Cut values lose decimals, or take the exponent form, never leading digits.
+  // The Reynolds number stays whole; cut values take the exponent form with
+  // the same four digits on every row, never losing leading digits.
   ExpectRows(screen, {
                          {14,
                           {{3, "Flow Rate :           999999.99 [GPM]"},
                            {43, "Reynolds Number :"},
-                           {65, "%5079307899.626"}}},
+                           {65, "%5079307900"}}},
                          {20,
                           {{3, "Friction Head, Hf [ft] :"},
-                           {29, "%9.3474E+015"},
+                           {29, "%9.347E+015"},
                            {43, "Friction Head / 100 ft:"},
-                           {68, "%9.3474E+011"}}},
+                           {68, "%9.347E+011"}}},
                          {21,
                           {{3, "Pressure Loss [psi] :"},
-                           {29, "%4.04859E+015"},
+                           {29, "%4.049E+015"},
                            {43, "Delta PSI / 100 ft :"},
-                           {68, "%4.0486E+011"}}},
+                           {68, "%4.049E+011"}}},
                          {22,
                           {{3, "Hydraulic Horsepower :"},
-                           {29, "%2.36153E+018"},
+                           {29, "%2.362E+018"},
                            {43, "Flow Velocity [f/s] :"},
-                           {68, "%1055798.455"}}},
+                           {68, "%1.056E+006"}}},
                          {23, {}},
                      });
 }
 
-TEST(NoteLine, LimitFlowToOneDecimalInTheUsersUnits) {
+TEST(NoteLine, LimitFlowWithTheSignificantDigitsItNeedsInTheUsersUnits) {
   struct Case {
     std::string units;
     double flow_rate;
@@ -400,10 +451,9 @@ TEST(NoteLine, LimitFlowToOneDecimalInTheUsersUnits) {
     std::string flow_text;
   };
   const Case cases[] = {
-      {"4", 1000, 2.0506, "2050.6 [SCFM]"},
-      {"4", 1000, 0.0003, "0.3 [SCFM]"},
-      {"5", 250, 0.5, "125.0 [ICFM]"},
-      {"3", 5000, 0.25, "1250.0 [lb/hr]"},
+      {"4", 1000, 2.0506, "2051 [SCFM]"},      {"4", 1000, 0.0003, "0.3 [SCFM]"},
+      {"4", 1000, 0.0000022, "0.0022 [SCFM]"}, {"5", 250, 0.5, "125 [ICFM]"},
+      {"3", 5000, 0.25, "1250 [lb/hr]"},
   };
   for (const Case& c : cases) {
     model::CaseRecord record;

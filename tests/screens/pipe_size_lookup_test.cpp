@@ -26,8 +26,8 @@ class PipeSizeLookupTest : public ScreenTest {
     if (PipeSizeLookup(console, record, tables) == LookupOutcome::kRestartAtPipingScreen) {
       return LookupOutcome::kRestartAtPipingScreen;
     }
-    const auto outcome =
-        hydraulics::CalculateCase(record, tables, hydraulics::PipeSource::kAsDefined);
+    const auto outcome = hydraulics::CalculateCase(
+        record, tables, hydraulics::PipeSource::kAsDefined, model::CalculationMethod::kProgram);
     if (outcome) return LookupOutcome::kContinue;
     ShowRefusedInputMessage(console, outcome.error().message);
     return LookupOutcome::kRestartAtPipingScreen;

@@ -32,7 +32,8 @@ class TypicalCaseTest : public ScreenTest {
     ProjectInformationScreen(console, record);
     PipingAndFluidScreen(console, record);
     ASSERT_EQ(PipeSizeLookup(console, record, tables), LookupOutcome::kContinue);
-    ASSERT_TRUE(hydraulics::CalculateCase(record, tables, hydraulics::PipeSource::kAsDefined));
+    ASSERT_TRUE(hydraulics::CalculateCase(record, tables, hydraulics::PipeSource::kAsDefined,
+                                          model::CalculationMethod::kProgram));
   }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/text/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -275,6 +276,12 @@ std::string MaskedNumberIn(double value, std::string_view mask, size_t cells) {
   }
   // Too few cells for any form of the value: say only that it does not fit.
   return std::string(cells, '%');
+}
+
+std::string CutNumberText(double value, int significant) {
+  if (!std::isfinite(value)) return "%" + NonFiniteText(value).substr(1);
+  const Decimal decimal = ToDecimal(value, std::clamp(significant, 1, kSignificantDigits));
+  return (decimal.negative ? "%-" : "%") + ExponentForm(decimal.digits, decimal.exponent);
 }
 
 double TextToNumber(std::string_view text) {

@@ -36,6 +36,12 @@ std::string MaskedNumber(double value, std::string_view mask);
 // With too few cells even for that, every cell holds "%".
 std::string MaskedNumberIn(double value, std::string_view mask, size_t cells);
 
+// A value too wide for its place, to exactly `significant` digits (1 to
+// 16): "%", the sign of a negative value, and the exponent form with its
+// trailing zeros kept, so that every value cut this way shows as many
+// digits: 9347412 to 4 digits "%9.347E+006", 1e6 "%1.000E+006".
+std::string CutNumberText(double value, int significant);
+
 // The number a text begins with: leading blanks skipped, sign, digits with at
 // most one point, exponent with E or D; 0 when the text begins with none.
 // Independent of the locale; "inf", "nan" and hex are not numbers. A number
