@@ -1,0 +1,106 @@
+// The drawing module's one entry: the table of what it draws. Every entry
+// catches what the drawing throws and hands it back as the error window's
+// number and the fault in words, since no exception may cross the C
+// boundary.
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "drawing_abi/drawing_abi.h"
+#include "drawing_abi/printed_sheets_abi.h"
+#include "drawing_module/png_encoding.h"
+#include "errors/program_error.h"
+#include "pdf/pdf_page_writer.h"
+
+namespace zelvo::drawing {
+namespace {
+
+char* CopyOf(const std::string& text, bool terminated) {
+  const size_t size = text.size() + (terminated ? 1 : 0);
+  auto* copy = static_cast<char*>(std::malloc(size == 0 ? 1 : size));
+  if (copy != nullptr) std::memcpy(copy, text.c_str(), size);
+  return copy;
+}
+
+void Fail(ZelvoDrawnFile* file, int type, const std::string& text) {
+  *file = {};
+  file->error_type = type;
+  file->error_text = CopyOf(text, true);
+}
+
+// Runs `draw` for the file's bytes; a throw becomes the fault it names.
+template <typename Draw>
+void DrawInto(ZelvoDrawnFile* file, Draw draw) noexcept {
+  *file = {};
+  try {
+    const std::string bytes = draw();
+    file->bytes = CopyOf(bytes, false);
+    if (file->bytes == nullptr) return Fail(file, error_type::kOutOfMemory, "out of memory");
+    file->byte_count = bytes.size();
+  } catch (const ProgramError& fault) {
+    Fail(file, fault.type(), fault.what());
+  } catch (const std::bad_alloc&) {
+    Fail(file, error_type::kOutOfMemory, "out of memory");
+  } catch (const std::exception& fault) {
+    Fail(file, error_type::kPrinterFault, fault.what());
+  }
+}
+
+}  // namespace
+}  // namespace zelvo::drawing
+
+// The opaque writer of the C side is the page writer itself.
+struct ZelvoPdfWriter {
+  zelvo::pdf::PdfPageWriter writer;
+};
+
+namespace {
+
+using zelvo::drawing::DrawInto;
+
+ZelvoPdfWriter* PdfWriterCreate(const ZelvoPdfWriterRequest* request) {
+  const bool has_family =
+      request->size >= offsetof(ZelvoPdfWriterRequest, font_family) + sizeof request->font_family &&
+      request->font_family != nullptr;
+  try {
+    if (!has_family) return new ZelvoPdfWriter{zelvo::pdf::PdfPageWriter()};
+    return new ZelvoPdfWriter{zelvo::pdf::PdfPageWriter(request->font_family)};
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void PdfWriterRender(ZelvoPdfWriter* writer, const ZelvoPrintedSheets* sheets,
+                     ZelvoDrawnFile* file) {
+  DrawInto(file, [&] { return writer->writer.Render(zelvo::drawing::PrintedSheetsOf(*sheets)); });
+}
+
+void PdfWriterDestroy(ZelvoPdfWriter* writer) {
+  delete writer;
+}
+
+void PngOfBitmap(const ZelvoGreyBitmap* bitmap, ZelvoDrawnFile* file) {
+  DrawInto(file, [&] { return zelvo::drawing::PngOfGreyBitmap(*bitmap); });
+}
+
+void DrawnFileFree(ZelvoDrawnFile* file) {
+  std::free(file->bytes);
+  std::free(file->error_text);
+  *file = {};
+}
+
+constexpr ZelvoDrawingTable kTable = {
+    sizeof(ZelvoDrawingTable), kZelvoDrawingVersion, PdfWriterCreate, PdfWriterRender,
+    PdfWriterDestroy,          PngOfBitmap,          DrawnFileFree,
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const ZelvoDrawingTable* zelvo_drawing_table() {
+  return &kTable;
+}
