@@ -4,6 +4,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <utility>
 
 #include "errors/program_error.h"
@@ -29,9 +30,11 @@ std::string InstalledDrawingModulePath() {
   char program[PATH_MAX];
   const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
   if (length <= 0) return "";
-  std::string folder(program, static_cast<size_t>(length));
-  folder.erase(folder.rfind('/') + 1);
-  return folder + ZELVO_DRAWING_MODULE_FROM_BINDIR "/" ZELVO_DRAWING_MODULE_FILE;
+  const std::filesystem::path folder =
+      std::filesystem::path(std::string(program, static_cast<size_t>(length))).parent_path();
+  return (folder / ZELVO_DRAWING_MODULE_FROM_BINDIR / ZELVO_DRAWING_MODULE_FILE)
+      .lexically_normal()
+      .string();
 }
 
 DrawingModule::DrawingModule(std::string path) : path_(std::move(path)) {}
