@@ -3,9 +3,11 @@
 // number and the fault in words, since no exception may cross the C
 // boundary.
 
+#include <string.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -20,17 +22,18 @@
 namespace zelvo::drawing {
 namespace {
 
-char* CopyOf(const std::string& text, bool terminated) {
-  const size_t size = text.size() + (terminated ? 1 : 0);
-  auto* copy = static_cast<char*>(std::malloc(size == 0 ? 1 : size));
-  if (copy != nullptr) std::memcpy(copy, text.c_str(), size);
+// Copies in the C heap, which drawn_file_free empties; null when it is full.
+char* BytesCopy(const std::string& bytes) {
+  auto* copy = static_cast<char*>(std::malloc(bytes.empty() ? 1 : bytes.size()));
+  if (copy != nullptr) std::copy(bytes.begin(), bytes.end(), copy);
   return copy;
 }
 
-void Fail(ZelvoDrawnFile* file, int type, const std::string& text) {
+// Allocates nothing but the copy, so that it can tell of a full heap too.
+void Fail(ZelvoDrawnFile* file, int type, const char* text) noexcept {
   *file = {};
   file->error_type = type;
-  file->error_text = CopyOf(text, true);
+  file->error_text = ::strdup(text);
 }
 
 // Runs `draw` for the file's bytes; a throw becomes the fault it names.
@@ -39,7 +42,7 @@ void DrawInto(ZelvoDrawnFile* file, Draw draw) noexcept {
   *file = {};
   try {
     const std::string bytes = draw();
-    file->bytes = CopyOf(bytes, false);
+    file->bytes = BytesCopy(bytes);
     if (file->bytes == nullptr) return Fail(file, error_type::kOutOfMemory, "out of memory");
     file->byte_count = bytes.size();
   } catch (const ProgramError& fault) {
