@@ -51,6 +51,8 @@ const ZelvoDrawingTable& DrawingModule::Table() {
   if (path_.empty())
     RaiseModuleFault("cannot find the drawing module: the program's path is unknown");
   if (handle_ == nullptr) {
+    // Every symbol bound now: a library too old for the module is told
+    // here, not met as a crash half way through a report.
     handle_ = ::dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (handle_ == nullptr) RaiseModuleFault(LoadFailure(path_));
   }
