@@ -8,6 +8,9 @@
 // start with their own size in bytes, so either may gain entries at the end:
 // a program reads no entry past the table's size, a module no field past a
 // request's size. `version` changes only when an existing entry changes.
+// A new kind of drawing adds its request struct here, its entries at the
+// end of the table (drawing_module/drawing_table.cpp fills them) and its
+// program side beside drawing_loader/module_pdf_page_writer.
 
 #include <stddef.h>
 #include <stdint.h>

@@ -81,6 +81,8 @@ TEST(ModulePdfPage, MissingPiecesArePrinterFaultsThatNameThem) {
        "file: No such file or directory"},
       {"a file that is no module", not_a_module, "",
        "cannot load the drawing module " + not_a_module + ": "},
+      {"a module of another version", OTHER_VERSION_MODULE, "",
+       "the drawing module "s + OTHER_VERSION_MODULE + " is not of this program"},
       {"the font not installed", "", "Zelvo No Such Font", linked_in_font_fault},
   };
   EXPECT_EQ(linked_in_font_fault,
