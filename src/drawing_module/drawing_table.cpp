@@ -98,8 +98,13 @@ void DrawnFileFree(ZelvoDrawnFile* file) {
 }
 
 constexpr ZelvoDrawingTable kTable = {
-    sizeof(ZelvoDrawingTable), kZelvoDrawingVersion, PdfWriterCreate, PdfWriterRender,
-    PdfWriterDestroy,          PngOfBitmap,          DrawnFileFree,
+    .size = sizeof(ZelvoDrawingTable),
+    .version = kZelvoDrawingVersion,
+    .pdf_writer_create = PdfWriterCreate,
+    .pdf_writer_render = PdfWriterRender,
+    .pdf_writer_destroy = PdfWriterDestroy,
+    .png_of_bitmap = PngOfBitmap,
+    .drawn_file_free = DrawnFileFree,
 };
 
 }  // namespace

@@ -5,13 +5,15 @@
 
 namespace {
 
-constexpr ZelvoDrawingTable kTable = {sizeof(ZelvoDrawingTable),
-                                      kZelvoDrawingVersion + 1,
-                                      nullptr,
-                                      nullptr,
-                                      nullptr,
-                                      nullptr,
-                                      nullptr};
+constexpr ZelvoDrawingTable kTable = {
+    .size = sizeof(ZelvoDrawingTable),
+    .version = kZelvoDrawingVersion + 1,
+    .pdf_writer_create = nullptr,
+    .pdf_writer_render = nullptr,
+    .pdf_writer_destroy = nullptr,
+    .png_of_bitmap = nullptr,
+    .drawn_file_free = nullptr,
+};
 
 }  // namespace
 
