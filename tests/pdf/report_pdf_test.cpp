@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing_loader/module_pdf_page_writer.h"
 #include "errors/program_error.h"
 #include "hydraulics/hydraulics_fixtures.h"
 #include "pdf/pdf_page_writer.h"
@@ -164,9 +165,11 @@ TEST(ReportPdf, FrameEdgesAreUnbrokenFromCornerToCorner) {
 
 using zelvo::testing::FileSizeLimit;
 
-platform::ReportPageWriters PdfWriterWithFont(const std::string& family) {
+// The PDF page as the program draws it, through the drawing module.
+platform::ReportPageWriters ModulePdfWriter(const std::string& module_path,
+                                            const std::string& family) {
   platform::ReportPageWriters writers;
-  writers.push_back(std::make_unique<PdfPageWriter>(family));
+  writers.push_back(std::make_unique<drawing::ModulePdfPageWriter>(module_path, family));
   return writers;
 }
 
@@ -181,19 +184,22 @@ TEST(ReportPdf, APdfThatCannotBeWrittenIsAPrinterFaultAndLeavesNoHalfFile) {
 
   struct Case {
     std::string name;
+    std::string module_path;  // empty: the installed one
     std::string font_family;
     size_t file_size_limit;  // 0: none
     int type;                // the error window's number
   };
   const Case cases[] = {
       // A full file is out of paper, like a full disk.
-      {"the write fails part way", kReportFontFamily, limit, error_type::kPrinterOutOfPaper},
-      {"the font is not installed", "Zelvo No Such Font", 0, error_type::kPrinterFault},
+      {"the write fails part way", "", kReportFontFamily, limit, error_type::kPrinterOutOfPaper},
+      {"the font is not installed", "", "Zelvo No Such Font", 0, error_type::kPrinterFault},
+      {"the drawing module is missing", "/nonexistent/zelvo-drawing.so", "", 0,
+       error_type::kPrinterFault},
   };
   for (const auto& c : cases) {
     ScratchFolder folder;
     platform::PrinterPort port(std::make_unique<platform::ReportFilesDestination>(
-        folder.path().string(), PdfWriterWithFont(c.font_family)));
+        folder.path().string(), ModulePdfWriter(c.module_path, c.font_family)));
     Errors errors;
     if (c.file_size_limit != 0) {
       FileSizeLimit full(c.file_size_limit);
