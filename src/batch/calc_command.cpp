@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "batch/batch_case.h"
 #include "batch/case_calculation.h"
@@ -14,17 +16,21 @@
 #include "errors/user_message.h"
 #include "hydraulics/system_curve.h"
 #include "pdf/report_destination.h"
+#include "chart/chart_data.h"
+#include "chart/chart_png.h"
+#include "chart/chart_svg.h"
 #include "picture/png_picture.h"
 #include "platform/graphics/graphics_screen.h"
 #include "platform/printer/printer_port.h"
 #include "report/print_report.h"
+#include "report/report_document.h"
 #include "results/plot_curve.h"
 #include "results/system_curve.h"
 
 namespace zelvo::batch {
 namespace {
 
-// The F6 plot of the case, as a picture.
+// The F6 plot of the case, as the graphics screen shows it.
 std::string CurvePicture(const model::CaseRecord& record, const hydraulics::SystemCurve& curve) {
   platform::GraphicsScreen screen;
   results::DrawCurve(screen, results::CurvePointsOf(curve), hydraulics::kSystemCurvePointCount,
@@ -72,28 +78,55 @@ class CalcRun {
       return Fail(batch_case.source + ": " + *wrong);
     }
     std::optional<hydraulics::SystemCurve> curve;
-    std::optional<std::string> picture_path;
+    pictures_.clear();
     try {
       if (options_.curve || !options_.plot_folder.empty()) {
         model::CaseRecord working = record;
         curve = hydraulics::SystemCurveOf(working, tables_);
       }
       if (!options_.plot_folder.empty()) {
-        const std::string path = options_.plot_folder + "/" + batch_case.picture_stem + ".png";
-        if (std::optional<std::string> wrong = WriteNewFile(path, CurvePicture(record, *curve))) {
+        if (std::optional<std::string> wrong = WritePictures(batch_case, record, *curve)) {
           return Fail(batch_case.source + ": " + *wrong);
         }
-        picture_path = path;
       }
       if (printer_) {
         printer_->AttachFile("toml", casefile::CaseFileText(record));
+        printer_->DescribeReport(report::ReportDocumentOf(record, tables_));
         report::PrintReportUnattended(*printer_, record);
       }
     } catch (const std::exception& error) {
-      if (picture_path) ::unlink(picture_path->c_str());
+      RemovePictures();
       return Fail(batch_case.source + ": " + error.what());
     }
     output_->Add(batch_case.source, record, curve ? &*curve : nullptr);
+  }
+
+  // The chart as NAME.svg and NAME.png, the graphics screen's plot as
+  // NAME-screen.png; what is wrong when one cannot be written (those
+  // written before it are removed).
+  std::optional<std::string> WritePictures(const BatchCase& batch_case,
+                                           const model::CaseRecord& record,
+                                           const hydraulics::SystemCurve& curve) {
+    const chart::ChartData chart = chart::ChartDataOf(record, curve);
+    const std::string stem = options_.plot_folder + "/" + batch_case.picture_stem;
+    const std::pair<std::string, std::string> pictures[] = {
+        {stem + ".svg", chart::ChartSvg(chart)},
+        {stem + ".png", chart::ChartPng(chart)},
+        {stem + "-screen.png", CurvePicture(record, curve)},
+    };
+    for (const auto& [path, bytes] : pictures) {
+      if (std::optional<std::string> wrong = WriteNewFile(path, bytes)) {
+        RemovePictures();
+        return wrong;
+      }
+      pictures_.push_back(path);
+    }
+    return std::nullopt;
+  }
+
+  void RemovePictures() {
+    for (const std::string& path : pictures_) ::unlink(path.c_str());
+    pictures_.clear();
   }
 
   const CalcOptions& options_;
@@ -103,6 +136,7 @@ class CalcRun {
   model::Tables tables_;
   std::optional<platform::PrinterPort> printer_;
   bool any_failed_ = false;
+  std::vector<std::string> pictures_;  // written for the case at hand
 };
 
 }  // namespace

@@ -96,20 +96,28 @@ std::string OneDecimal(double value) {
   return text.substr(text.find_first_not_of(' '));
 }
 
+}  // namespace
+
 // The results describe the limit flow, not the flow asked for: say so. A
 // long flow goes to a second line rather than break the frame.
-void PrintOverloadNote(PrinterPort& printer, const model::CaseRecord& record) {
-  const std::string flow = OneDecimal(hydraulics::FlowInUserUnits(record));
-  const std::string units = FlowUnitsText(record.FlowUnits);
-  constexpr std::string_view kNote = "    Line overloaded: results are for the limit flow";
-  const size_t room = kBoxRight - kBoxLeft - 1;
-  if (kNote.size() + 4 + flow.size() + units.size() <= room) {
-    BarLine(printer, {kNote, " of ", flow, units});
-  } else {
-    BarLine(printer, {kNote});
-    BarLine(printer, {"    of ", flow, units});
+std::vector<std::string> ReportNoteLines(const model::CaseRecord& record) {
+  if (record.LineOverloaded) {
+    const std::string flow = OneDecimal(hydraulics::FlowInUserUnits(record));
+    const std::string units = FlowUnitsText(record.FlowUnits);
+    const std::string note = "    Line overloaded: results are for the limit flow";
+    const size_t room = kBoxRight - kBoxLeft - 1;
+    if (note.size() + 4 + flow.size() + units.size() <= room) {
+      return {note + " of " + flow + units};
+    }
+    return {note, "    of " + flow + units};
   }
+  if (record.WeymouthFormulaUsed) {
+    return {std::string("    ") + hydraulics::kWeymouthFormulaNote};
+  }
+  return {};
 }
+
+namespace {
 
 void PrintSetUp(PrinterPort& printer) {
   printer.Text(kResetPrinter);
@@ -180,11 +188,7 @@ void PrintBody(PrinterPort& printer, const model::CaseRecord& record) {
   BarLine(printer,
           {"    Pressure Drop / 100 ELF =   ", Per100Ft(record.PressureDrop, length, "#####.##")});
   // The overload note says more, so it comes first and alone.
-  if (record.LineOverloaded) {
-    PrintOverloadNote(printer, record);
-  } else if (record.WeymouthFormulaUsed) {
-    BarLine(printer, {"    ", hydraulics::kWeymouthFormulaNote});
-  }
+  for (const std::string& note : ReportNoteLines(record)) BarLine(printer, {note});
   if (liquid) {
     BarLine(printer, {"    Hydraulic Horsepower =      ",
                       MaskedNumber(record.HydraulicHorsepower, "#####.##")});

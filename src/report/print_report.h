@@ -4,6 +4,9 @@
 // pipeline, the fluid and the results, on an Epson FX printer with code
 // page 437 box characters.
 
+#include <string>
+#include <vector>
+
 #include "model/case_record.h"
 #include "platform/console/console.h"
 #include "platform/printer/printer_port.h"
@@ -17,6 +20,11 @@ inline constexpr int kPrintHeaderLocation = 7102;
 inline constexpr int kPrintBodyLocation = 7103;
 inline constexpr int kPrintFormFeedLocation = 7104;
 inline constexpr int kPrintFinishLocation = 7105;  // the destination's own verdict
+
+// The note lines of the body as printed, from column 11 (the overload note,
+// on two lines when the flow is long, or the Weymouth note); none when the
+// case has no note.
+std::vector<std::string> ReportNoteLines(const model::CaseRecord& record);
 
 // Prompts, waits for any key, prints. Reads the record only.
 void PrintReport(platform::Console& console, platform::PrinterPort& printer,

@@ -23,8 +23,8 @@ int CreateExclusive(const std::string& path) {
 }
 
 void WritePageFile(ReportFilesDestination::PageFile& file, ReportPageWriter& writer,
-                   const std::vector<PrintedSheet>& sheets) {
-  int failure = WriteWithin(file.fd.get(), writer.Render(sheets), kPrinterTimeoutMs);
+                   const std::vector<PrintedSheet>& sheets, const ReportFacts& facts) {
+  int failure = WriteWithin(file.fd.get(), writer.Render(sheets, facts), kPrinterTimeoutMs);
   int close_failure = file.fd.Close();
   if (failure == 0) failure = close_failure;
   if (failure != 0) RaisePrinterFault(WriteFaultType(failure), file.path, failure);
@@ -75,6 +75,7 @@ void ReportFilesDestination::Open() {
       RaisePrinterFault(OpenFaultType(failure), paths[files.size()], failure);
     }
     next_number_ = number + 1;
+    open_facts_ = {number, std::exchange(next_details_, {})};
     prn_ = std::move(files[0]);
     txt_ = std::move(files[1]);
     prn_path_ = paths[0];
@@ -127,6 +128,10 @@ void ReportFilesDestination::AttachFile(std::string_view extension, std::string 
   attachments_.push_back({std::string(extension), std::move(content)});
 }
 
+void ReportFilesDestination::DescribeReport(std::any details) {
+  next_details_ = std::move(details);
+}
+
 void ReportFilesDestination::Send(std::string_view bytes) {
   if (!prn_.valid()) Open();
   int failure = WriteWithin(prn_.get(), bytes, kPrinterTimeoutMs);
@@ -140,7 +145,7 @@ std::optional<ProgramError> ReportFilesDestination::WritePageFiles(
   for (size_t i = 0; i < page_files_.size(); ++i) {
     PageFile& file = page_files_[i];
     try {
-      WritePageFile(file, *page_writers_[i], sheets);
+      WritePageFile(file, *page_writers_[i], sheets, open_facts_);
       written_.push_back(file.path);
       continue;
     } catch (const ProgramError& fault) {
@@ -153,6 +158,7 @@ std::optional<ProgramError> ReportFilesDestination::WritePageFiles(
     ::unlink(file.path.c_str());
   }
   page_files_.clear();
+  open_facts_ = {};
   return first_fault;
 }
 

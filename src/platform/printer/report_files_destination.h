@@ -6,6 +6,7 @@
 // report (zelvo-report-001.toml). Files are created exclusively: an existing
 // name is skipped, never overwritten.
 
+#include <any>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class ReportFilesDestination : public PrinterDestination {
   std::vector<std::string> TakeWrittenFiles() override;
   // Replaces an attachment of the same extension not yet written.
   void AttachFile(std::string_view extension, std::string content) override;
+  // Handed to the page writers with the next report's sheets.
+  void DescribeReport(std::any details) override;
 
   // The printer-bytes file of the open or the last report; empty before.
   const std::string& ReportPath() const { return prn_path_; }
@@ -67,6 +70,8 @@ class ReportFilesDestination : public PrinterDestination {
     std::string content;
   };
   std::vector<Attachment> attachments_;  // for the next report
+  std::any next_details_;                // for the next report
+  ReportFacts open_facts_;               // of the open report
 };
 
 }  // namespace zelvo::platform

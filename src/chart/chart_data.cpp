@@ -1,0 +1,107 @@
+#include "chart/chart_data.h"
+
+#include "chart/chart_numbers.h"
+#include "hydraulics/gas_pressure_drop.h"
+#include "platform/text/number_text.h"
+#include "results/show_results.h"
+#include "results/unit_captions.h"
+
+namespace zelvo::chart {
+namespace {
+
+constexpr char kUntitled[] = "System Curve";
+
+bool IsLiquid(const model::CaseRecord& record) {
+  return record.FluidType == "1";
+}
+
+// "[GPM]" without its brackets.
+std::string UnitOf(const std::string& caption) {
+  if (caption.size() < 2 || caption.front() != '[' || caption.back() != ']') return caption;
+  return caption.substr(1, caption.size() - 2);
+}
+
+std::string Caption(const std::string& name, const std::string& unit_label) {
+  return unit_label.empty() ? name : name + " " + unit_label;
+}
+
+// "125 % and 150 %": the points that have `flag`.
+std::string PercentsWith(const ChartData& chart, bool ChartPoint::*flag) {
+  std::vector<int> percents;
+  for (const ChartPoint& point : chart.points) {
+    if (point.*flag) percents.push_back(point.percent_of_design);
+  }
+  std::string list;
+  for (size_t i = 0; i < percents.size(); ++i) {
+    if (i != 0) list += i + 1 == percents.size() ? " and " : ", ";
+    list += std::to_string(percents[i]) + " %";
+  }
+  return list;
+}
+
+// What holds at some points of the curve only: beyond what the line can
+// pass, or where the Weymouth formula took over.
+std::vector<std::string> CurveNotes(const ChartData& chart) {
+  std::vector<std::string> notes;
+  if (std::string at = PercentsWith(chart, &ChartPoint::line_overloaded); !at.empty()) {
+    notes.push_back("Line overloaded at " + at +
+                    " of the design flow: the drop there is that of the limit flow");
+  }
+  if (std::string at = PercentsWith(chart, &ChartPoint::weymouth_formula_used); !at.empty()) {
+    notes.push_back("Weymouth formula at " + at + ": the simplified formula cannot pass the flow");
+  }
+  return notes;
+}
+
+}  // namespace
+
+std::string LineDescription(const model::CaseRecord& record) {
+  std::string line = "Nominal " + platform::ShortestNumberText(record.NominalPipeSize) + " in";
+  if (record.PipeSchedule != 0) line += " Schedule " + std::to_string(record.PipeSchedule);
+  line += ", ID " + FixedText(record.PipeInsideDiameter, 3) + " in, " +
+          platform::ShortestNumberText(record.PipeLength) + " ft straight, " +
+          FixedText(record.EquivalentLength, 1) + " ft equivalent";
+  return line;
+}
+
+std::vector<std::string> CaseNotes(const model::CaseRecord& record) {
+  // The overload note says more, so it stands alone, as on the results.
+  if (record.LineOverloaded) return {results::OverloadNote(record)};
+  if (record.WeymouthFormulaUsed) return {hydraulics::kWeymouthFormulaNote};
+  return {};
+}
+
+ChartData ChartDataOf(const model::CaseRecord& record, const hydraulics::SystemCurve& curve) {
+  ChartData chart;
+  const bool liquid = IsLiquid(record);
+  const std::string flow_label = results::FlowUnitsLabel(record.FlowUnits);
+  chart.title = record.PipelineTitle.empty() ? kUntitled : record.PipelineTitle;
+  chart.line = LineDescription(record);
+  chart.x_caption = Caption("Flow Rate", flow_label);
+  chart.flow_unit = UnitOf(flow_label);
+  chart.value_name = liquid ? "Friction Head" : "Pressure Drop";
+  chart.value_unit = liquid ? "ft" : "psi";
+  chart.y_caption = chart.value_name + " [" + chart.value_unit + "]";
+  for (size_t i = 0; i < curve.size(); ++i) {
+    const hydraulics::SystemCurvePoint& point = curve[i];
+    chart.points[i] = {static_cast<int>(25 * (i + 1)),
+                       point.flow,
+                       liquid ? point.friction_head : point.pressure_drop,
+                       point.velocity,
+                       point.reynolds_number,
+                       point.line_overloaded,
+                       point.weymouth_formula_used};
+  }
+  chart.notes = CaseNotes(record);
+  for (std::string& note : CurveNotes(chart)) chart.notes.push_back(std::move(note));
+  return chart;
+}
+
+std::optional<ChartData> ChartDataOf(const model::CaseRecord& record,
+                                     const model::Tables& tables) {
+  if (record.EquivalentLength == 0) return std::nullopt;
+  model::CaseRecord working = record;
+  return ChartDataOf(record, hydraulics::SystemCurveOf(working, tables));
+}
+
+}  // namespace zelvo::chart
