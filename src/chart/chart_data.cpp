@@ -97,8 +97,7 @@ ChartData ChartDataOf(const model::CaseRecord& record, const hydraulics::SystemC
   return chart;
 }
 
-std::optional<ChartData> ChartDataOf(const model::CaseRecord& record,
-                                     const model::Tables& tables) {
+std::optional<ChartData> ChartDataOf(const model::CaseRecord& record, const model::Tables& tables) {
   if (record.EquivalentLength == 0) return std::nullopt;
   model::CaseRecord working = record;
   return ChartDataOf(record, hydraulics::SystemCurveOf(working, tables));

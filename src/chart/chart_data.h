@@ -20,8 +20,8 @@ inline constexpr int kDesignPointIndex = 3;  // the fourth point, 100 % of the d
 
 struct ChartPoint {
   int percent_of_design = 0;
-  double flow = 0;   // in the case's flow units
-  double value = 0;  // friction head [ft] for a liquid, pressure drop [psi] for a gas
+  double flow = 0;      // in the case's flow units
+  double value = 0;     // friction head [ft] for a liquid, pressure drop [psi] for a gas
   double velocity = 0;  // ft/s
   double reynolds_number = 0;
   bool line_overloaded = false;
@@ -29,11 +29,11 @@ struct ChartPoint {
 };
 
 struct ChartData {
-  std::string title;      // the pipeline title; "System Curve" when it is empty
-  std::string line;       // size, schedule, inside diameter, lengths
-  std::string x_caption;  // "Flow Rate [GPM]"
-  std::string y_caption;  // "Friction Head [ft]" or "Pressure Drop [psi]"
-  std::string flow_unit;  // "GPM", as it follows a number
+  std::string title;       // the pipeline title; "System Curve" when it is empty
+  std::string line;        // size, schedule, inside diameter, lengths
+  std::string x_caption;   // "Flow Rate [GPM]"
+  std::string y_caption;   // "Friction Head [ft]" or "Pressure Drop [psi]"
+  std::string flow_unit;   // "GPM", as it follows a number
   std::string value_unit;  // "ft" or "psi"
   std::string value_name;  // "Friction Head" or "Pressure Drop"
   std::array<ChartPoint, kChartPointCount> points{};
@@ -56,7 +56,6 @@ ChartData ChartDataOf(const model::CaseRecord& record, const hydraulics::SystemC
 // Computes the system curve on a copy of the case first. Nothing before the
 // case's first calculation (no equivalent length yet). A curve point that
 // cannot be computed raises ProgramError with its own type.
-std::optional<ChartData> ChartDataOf(const model::CaseRecord& record,
-                                     const model::Tables& tables);
+std::optional<ChartData> ChartDataOf(const model::CaseRecord& record, const model::Tables& tables);
 
 }  // namespace zelvo::chart

@@ -19,7 +19,7 @@ constexpr double kCaptionSize = 24;
 constexpr double kDesignLabelSize = 22;
 constexpr double kLineGap = 1.45;  // baseline to baseline, in sizes
 constexpr double kTickLength = 9;
-constexpr double kTickGap = 8;  // from a tick mark to its label
+constexpr double kTickGap = 8;     // from a tick mark to its label
 constexpr double kRightRoom = 45;  // half the widest x label beyond the frame
 constexpr double kPointRadius = 8;
 constexpr double kDesignRadius = 11;
@@ -136,7 +136,10 @@ class Layouter {
   void Axes() {
     const ChartFrame& f = layout_.frame;
     Path frame;
-    frame.points = {{f.left, f.top}, {f.right, f.top}, {f.right, f.bottom}, {f.left, f.bottom},
+    frame.points = {{f.left, f.top},
+                    {f.right, f.top},
+                    {f.right, f.bottom},
+                    {f.left, f.bottom},
                     {f.left, f.top}};
     frame.line_width = 2;
     Add(frame);
@@ -239,8 +242,7 @@ std::string DesignPointLabel(const ChartData& chart) {
   // The design flow as the case gives it: 100, 37.5.
   std::string flow = platform::ShortestNumberText(design.flow);
   if (!chart.flow_unit.empty()) flow += " " + chart.flow_unit;
-  return "Design point: " + flow + ", " + SignificantText(design.value, 3) + " " +
-         chart.value_unit;
+  return "Design point: " + flow + ", " + SignificantText(design.value, 3) + " " + chart.value_unit;
 }
 
 ChartLayout LayOutChart(const ChartData& chart, double width, double height) {

@@ -51,8 +51,9 @@ std::string Escaped(const std::string& text) {
 std::string PathElement(const Path& path) {
   std::string d;
   for (size_t i = 0; i < path.points.size(); ++i) {
-    const char* command = i == 0 ? "M" : path.kind == Path::Kind::kCurves ? (i % 3 == 1 ? "C" : "")
-                                                                          : "L";
+    const char* command = i == 0                             ? "M"
+                          : path.kind == Path::Kind::kCurves ? (i % 3 == 1 ? "C" : "")
+                                                             : "L";
     if (!d.empty()) d += ' ';
     d += command;
     d += Number(path.points[i].x) + "," + Number(path.points[i].y);

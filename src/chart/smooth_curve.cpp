@@ -9,8 +9,7 @@ namespace {
 // kept to the end piece's own direction and at most three times its
 // secant (the shape-preserving end condition).
 double EndSlope(double h_end, double h_next, double secant_end, double secant_next) {
-  const double slope =
-      ((2 * h_end + h_next) * secant_end - h_end * secant_next) / (h_end + h_next);
+  const double slope = ((2 * h_end + h_next) * secant_end - h_end * secant_next) / (h_end + h_next);
   if (slope * secant_end <= 0) return 0;
   if (secant_end * secant_next < 0 && std::fabs(slope) > 3 * std::fabs(secant_end)) {
     return 3 * secant_end;

@@ -80,8 +80,8 @@ void PaintTable(cairo_t* context, const chart::ChartData& chart, double left, do
                 double top) {
   const std::vector<Column> columns = TableColumns(chart);
   double y = top + kTableTitleSize;
-  PaintLabel(context, Text(left, y, "System curve points", kTableTitleSize, true,
-                           Label::Anchor::kStart));
+  PaintLabel(context,
+             Text(left, y, "System curve points", kTableTitleSize, true, Label::Anchor::kStart));
   y += kRowHeight * 0.6;
   Rule(context, left, right, y);
   std::vector<double> cell_rights;
@@ -111,13 +111,12 @@ void PaintTable(cairo_t* context, const chart::ChartData& chart, double left, do
   y += kRowHeight * 0.45;
   Rule(context, left, right, y);
   y += kRowHeight;
-  PaintLabel(context, Text(left, y, "Design point in bold.", kTableTextSize, false,
-                           Label::Anchor::kStart));
+  PaintLabel(context,
+             Text(left, y, "Design point in bold.", kTableTextSize, false, Label::Anchor::kStart));
   if (any_overloaded) {
     y += kRowHeight;
-    PaintLabel(context,
-               Text(left, y, "* Line overloaded: the drop is that of the limit flow.",
-                    kTableTextSize, true, Label::Anchor::kStart));
+    PaintLabel(context, Text(left, y, "* Line overloaded: the drop is that of the limit flow.",
+                             kTableTextSize, true, Label::Anchor::kStart));
   }
 }
 

@@ -8,9 +8,8 @@ namespace {
 
 constexpr double kPointsPerInch = 72;
 constexpr double kPointsPerPrinterUnit = kPointsPerInch / platform::kPrinterUnitsPerInch;
-constexpr double kFormHeight =
-    static_cast<double>(platform::kPrinterLinesPerSheet) / platform::kPrinterLinesPerInch *
-    kPointsPerInch;
+constexpr double kFormHeight = static_cast<double>(platform::kPrinterLinesPerSheet) /
+                               platform::kPrinterLinesPerInch * kPointsPerInch;
 constexpr double kLeastSideMargin = 0.25 * kPointsPerInch;
 
 }  // namespace

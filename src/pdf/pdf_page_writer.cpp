@@ -157,8 +157,7 @@ void SetMetadata(cairo_surface_t* surface, const report::ReportDocument* documen
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, document->author.c_str());
   }
   if (!document->subject.empty()) {
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT,
-                                   document->subject.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, document->subject.c_str());
   }
 }
 
@@ -182,8 +181,8 @@ std::string PdfPageWriter::Render(const std::vector<PrintedSheet>& printed,
   const PagePlacement placement = PlaceSheets(sheets, paper);
 
   std::string bytes;
-  std::unique_ptr<cairo_surface_t, SurfaceDestroyer> surface(cairo_pdf_surface_create_for_stream(
-      AppendToString, &bytes, paper.width_pt, paper.height_pt));
+  std::unique_ptr<cairo_surface_t, SurfaceDestroyer> surface(
+      cairo_pdf_surface_create_for_stream(AppendToString, &bytes, paper.width_pt, paper.height_pt));
   SetMetadata(surface.get(), document, facts.number);
   {
     std::unique_ptr<cairo_t, ContextDestroyer> context(cairo_create(surface.get()));

@@ -17,7 +17,7 @@ struct ReportDocument {
   std::string title;  // empty: the PDF is named by the report's number
   std::string author;
   std::string subject;
-  std::vector<std::string> note_lines;  // as ReportNoteLines gives them
+  std::vector<std::string> note_lines;    // as ReportNoteLines gives them
   std::optional<chart::ChartData> chart;  // none before the first calculation
 };
 
