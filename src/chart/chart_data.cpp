@@ -25,30 +25,33 @@ std::string Caption(const std::string& name, const std::string& unit_label) {
   return unit_label.empty() ? name : name + " " + unit_label;
 }
 
-// "125 % and 150 %": the points that have `flag`.
-std::string PercentsWith(const ChartData& chart, bool ChartPoint::*flag) {
+// "at 125 % and 150 % of the design flow", or "at every point of the
+// curve": where the points have `flag`; empty where none has.
+std::string WherePointsHave(const ChartData& chart, bool ChartPoint::*flag) {
   std::vector<int> percents;
   for (const ChartPoint& point : chart.points) {
     if (point.*flag) percents.push_back(point.percent_of_design);
   }
+  if (percents.empty()) return "";
+  if (percents.size() == chart.points.size()) return "at every point of the curve";
   std::string list;
   for (size_t i = 0; i < percents.size(); ++i) {
     if (i != 0) list += i + 1 == percents.size() ? " and " : ", ";
     list += std::to_string(percents[i]) + " %";
   }
-  return list;
+  return "at " + list + " of the design flow";
 }
 
 // What holds at some points of the curve only: beyond what the line can
 // pass, or where the Weymouth formula took over.
 std::vector<std::string> CurveNotes(const ChartData& chart) {
   std::vector<std::string> notes;
-  if (std::string at = PercentsWith(chart, &ChartPoint::line_overloaded); !at.empty()) {
-    notes.push_back("Line overloaded at " + at +
-                    " of the design flow: the drop there is that of the limit flow");
+  if (std::string where = WherePointsHave(chart, &ChartPoint::line_overloaded); !where.empty()) {
+    notes.push_back("Line overloaded " + where + ": the drop there is that of the limit flow");
   }
-  if (std::string at = PercentsWith(chart, &ChartPoint::weymouth_formula_used); !at.empty()) {
-    notes.push_back("Weymouth formula at " + at + ": the simplified formula cannot pass the flow");
+  if (std::string where = WherePointsHave(chart, &ChartPoint::weymouth_formula_used);
+      !where.empty()) {
+    notes.push_back("Weymouth formula " + where + ": the simplified formula cannot pass the flow");
   }
   return notes;
 }

@@ -1,6 +1,8 @@
 #include "chart/chart_layout.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "chart/chart_numbers.h"
 #include "chart/smooth_curve.h"
@@ -36,9 +38,33 @@ double DigitsWidth(const std::string& text, double size) {
   return width * size;
 }
 
-// Bold letters run wider: a rough 0.68 em, to decide a side.
-double TextWidth(const std::string& text, double size) {
-  return 0.68 * size * static_cast<double>(text.size());
+// DejaVu Sans in mixed text: about 0.49 em a character, 0.58 in bold (as
+// measured on the chart's own lines), taken a little wider; enough to
+// decide a side or where a line breaks.
+double TextWidth(const std::string& text, double size, bool bold = true) {
+  return (bold ? 0.62 : 0.53) * size * static_cast<double>(text.size());
+}
+
+// The text in lines no wider than `width`, broken at blanks.
+std::vector<std::string> Wrapped(const std::string& text, double size, bool bold, double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && TextWidth(longer, size, bold) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    start = end + 1;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
 }
 
 Label Text(Point at, std::string text, double size, bool bold = false,
@@ -90,14 +116,17 @@ class Layouter {
   // The title, the line and the notes, centred; gives where the plot may start.
   double Titles() {
     const double middle = layout_.drawing.width / 2;
-    double y = kMargin + kTitleSize;
-    Add(Text({middle, y}, chart_.title, kTitleSize, true, Label::Anchor::kMiddle));
-    y += kLineSize * kLineGap;
-    Add(Text({middle, y}, chart_.line, kLineSize, false, Label::Anchor::kMiddle));
-    for (const std::string& note : chart_.notes) {
-      y += kNoteSize * kLineGap;
-      Add(Text({middle, y}, note, kNoteSize, true, Label::Anchor::kMiddle));
-    }
+    const double room = layout_.drawing.width - 2 * kMargin;
+    double y = kMargin;
+    auto lines = [&](const std::string& text, double size, bool bold) {
+      for (std::string& line : Wrapped(text, size, bold, room)) {
+        y += y == kMargin ? size : size * kLineGap;
+        Add(Text({middle, y}, std::move(line), size, bold, Label::Anchor::kMiddle));
+      }
+    };
+    lines(chart_.title, kTitleSize, true);
+    lines(chart_.line, kLineSize, false);
+    for (const std::string& note : chart_.notes) lines(note, kNoteSize, true);
     return y + kTickSize * 1.8;
   }
 

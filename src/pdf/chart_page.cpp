@@ -40,9 +40,9 @@ std::vector<Column> TableColumns(const chart::ChartData& chart) {
   }
   const int flow_decimals = chart::ColumnDecimals(flows);
   const int value_decimals = chart::ColumnDecimals(values);
-  std::vector<Column> columns = {{"% of Design", 0.14, {}},
+  std::vector<Column> columns = {{"% of Design", 0.16, {}},
                                  {chart.x_caption, 0.22, {}},
-                                 {chart.y_caption, 0.24, {}},
+                                 {chart.y_caption, 0.22, {}},
                                  {"Velocity [ft/s]", 0.20, {}},
                                  {"Reynolds Number", 0.20, {}}};
   for (const auto& point : chart.points) {
