@@ -37,8 +37,8 @@ TEST(AxisScale, RoundStepsFromZeroPastTheLargestValue) {
       {1, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
       {0.81, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
       {0.0123, {"0.000", "0.002", "0.004", "0.006", "0.008", "0.010", "0.012", "0.014"}},
-      {75000, {"0", "10,000", "20,000", "30,000", "40,000", "50,000", "60,000", "70,000",
-               "80,000"}},
+      {75000,
+       {"0", "10,000", "20,000", "30,000", "40,000", "50,000", "60,000", "70,000", "80,000"}},
       {0, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},  // nothing to show
   };
   for (const Case& c : cases) {
@@ -81,8 +81,8 @@ TEST(SmoothCurve, PassesThroughThePointsWithoutOvershoot) {
       EXPECT_EQ(q.y, points[k + 1].y);
       for (double t = 0; t <= 1; t += 0.05) {
         const double s = 1 - t;
-        const double y = s * s * s * p.y + 3 * s * s * t * c1.y + 3 * s * t * t * c2.y +
-                         t * t * t * q.y;
+        const double y =
+            s * s * s * p.y + 3 * s * s * t * c1.y + 3 * s * t * t * c2.y + t * t * t * q.y;
         EXPECT_GE(y, std::min(p.y, q.y) - 1e-9) << "segment " << k << " t " << t;
         EXPECT_LE(y, std::max(p.y, q.y) + 1e-9) << "segment " << k << " t " << t;
       }
@@ -108,12 +108,27 @@ TEST(ChartData, CaptionsPointsAndNotesOfTheCase) {
     size_t notes;
   };
   const Case cases[] = {
-      {"water", water, "LINE 4", "Flow Rate [GPM]", "Friction Head [ft]",
-       {25, 50, 75, 100, 125, 150}, 0},
-      {"gas, untitled", gas, "System Curve", "Flow Rate [SCFM]", "Pressure Drop [psi]",
-       {200, 400, 600, 800, 1000, 1200}, 1},  // overloaded at 150 %
-      {"overloaded gas", overloaded, "LINE 4", "Flow Rate [SCFM]", "Pressure Drop [psi]",
-       {12500, 25000, 37500, 50000, 62500, 75000}, 2},
+      {"water",
+       water,
+       "LINE 4",
+       "Flow Rate [GPM]",
+       "Friction Head [ft]",
+       {25, 50, 75, 100, 125, 150},
+       0},
+      {"gas, untitled",
+       gas,
+       "System Curve",
+       "Flow Rate [SCFM]",
+       "Pressure Drop [psi]",
+       {200, 400, 600, 800, 1000, 1200},
+       1},  // overloaded at 150 %
+      {"overloaded gas",
+       overloaded,
+       "LINE 4",
+       "Flow Rate [SCFM]",
+       "Pressure Drop [psi]",
+       {12500, 25000, 37500, 50000, 62500, 75000},
+       2},
   };
   for (const auto& c : cases) {
     model::CaseRecord working = c.record;
@@ -126,8 +141,8 @@ TEST(ChartData, CaptionsPointsAndNotesOfTheCase) {
     EXPECT_EQ(chart->notes.size(), c.notes) << c.name;
     for (size_t i = 0; i < curve.size(); ++i) {
       EXPECT_DOUBLE_EQ(chart->points[i].flow, c.flows[i]) << c.name << ", point " << i;
-      const double want = c.record.FluidType == "1" ? curve[i].friction_head
-                                                    : curve[i].pressure_drop;
+      const double want =
+          c.record.FluidType == "1" ? curve[i].friction_head : curve[i].pressure_drop;
       EXPECT_EQ(chart->points[i].value, want) << c.name << ", point " << i;
     }
     EXPECT_EQ(chart->DesignPoint().flow, c.record.FlowRate) << c.name;
@@ -158,13 +173,11 @@ TEST(ChartSvg, TextsStayTextAndTicksAreRoundFromZero) {
                            "Design point: 100 GPM, 0.0835 ft",
                            "Nominal 6 in Schedule 40, ID 6.065 in, 100 ft straight, 100.0 ft "
                            "equivalent"}) {
-    EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want << " in\n"
-                                                                        << svg;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want << " in\n" << svg;
   }
   // The flow axis: 0, 20 ... 160, in the order drawn.
   std::vector<std::string> flow_ticks;
-  const std::vector<std::string> want = {"0",  "20",  "40",  "60", "80",
-                                         "100", "120", "140", "160"};
+  const std::vector<std::string> want = {"0", "20", "40", "60", "80", "100", "120", "140", "160"};
   for (const auto& text : texts) {
     if (std::find(want.begin(), want.end(), text) != want.end()) flow_ticks.push_back(text);
   }
