@@ -1,14 +1,27 @@
 #include "chart/chart_numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace zelvo::chart {
 namespace {
 
 constexpr int kMostDecimals = 12;
 constexpr double kGroupFrom = 10000;
+
+}  // namespace
+
+std::string FixedDigits(double value, int decimals) {
+  // Room for any double in fixed notation with the decimals asked.
+  char buffer[400];
+  const auto [end, failure] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (failure != std::errc()) return "?";
+  return std::string(buffer, end);
+}
+
+namespace {
 
 std::string Grouped(const std::string& digits) {
   std::string grouped;
@@ -31,9 +44,7 @@ int DecimalsFor(double magnitude, int significant) {
 
 std::string FixedText(double value, int decimals) {
   decimals = std::clamp(decimals, 0, kMostDecimals);
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
+  std::string text = FixedDigits(value, decimals);
   if (text == "-0" || text.find_first_not_of("-0.") == std::string::npos) {
     text.erase(0, text.find_first_not_of('-'));  // no "-0.00"
   }

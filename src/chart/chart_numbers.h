@@ -8,6 +8,10 @@
 
 namespace zelvo::chart {
 
+// `decimals` places after the point, no grouping, whatever the locale:
+// "0.25", "-3.10", "12500".
+std::string FixedDigits(double value, int decimals);
+
 // `decimals` places after the point; 10000 and above grouped by commas:
 // "0.25", "150", "12,500".
 std::string FixedText(double value, int decimals);

@@ -1,28 +1,27 @@
 #include "chart/chart_svg.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "chart/chart_layout.h"
+#include "chart/chart_numbers.h"
 
 namespace zelvo::chart {
 namespace {
 
 // Two decimals are finer than any screen or printer shows.
 std::string Number(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  std::string text = buffer;
+  std::string text = FixedDigits(value, 2);
   text.erase(text.find_last_not_of('0') + 1);
   if (text.back() == '.') text.pop_back();
   return text == "-0" ? "0" : text;
 }
 
 std::string Colour(Grey grey) {
-  const int level = static_cast<int>(std::lround(grey * 255));
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", level, level, level);
-  return buffer;
+  static constexpr char kHex[] = "0123456789abcdef";
+  const auto level = static_cast<unsigned>(std::lround(std::clamp(grey, 0.0, 1.0) * 255));
+  const std::string byte = {kHex[level / 16], kHex[level % 16]};
+  return "#" + byte + byte + byte;
 }
 
 std::string Escaped(const std::string& text) {
