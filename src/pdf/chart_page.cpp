@@ -13,7 +13,9 @@ namespace {
 using chart::Label;
 
 constexpr double kSideMargin = 54;  // 0.75 in
-constexpr double kTopMargin = 54;
+constexpr double kHeadingBaseline = 40;
+constexpr double kHeadingSize = 9;
+constexpr double kTopMargin = 60;
 // The chart is laid out on this many drawing units across, then scaled to
 // the page: its type comes out at about 8 to 13 points.
 constexpr double kChartUnitsAcross = 1150;
@@ -26,11 +28,19 @@ constexpr double kRowHeight = 15;
 constexpr double kRuleWidth = 0.75;
 constexpr double kCellPadding = 6;
 
+// A heading of two lines, the quantity over its unit, keeps the columns
+// narrow enough for any paper.
 struct Column {
-  std::string heading;
-  double width;  // share of the table's width
+  std::string heading, heading_unit;
   std::vector<std::string> cells;
 };
+
+// "Flow Rate [GPM]" as "Flow Rate" over "[GPM]".
+Column Headed(const std::string& caption) {
+  const size_t unit = caption.rfind(" [");
+  if (unit == std::string::npos) return {caption, "", {}};
+  return {caption.substr(0, unit), caption.substr(unit + 1), {}};
+}
 
 std::vector<Column> TableColumns(const chart::ChartData& chart) {
   std::vector<double> flows, values;
@@ -40,11 +50,11 @@ std::vector<Column> TableColumns(const chart::ChartData& chart) {
   }
   const int flow_decimals = chart::ColumnDecimals(flows);
   const int value_decimals = chart::ColumnDecimals(values);
-  std::vector<Column> columns = {{"% of Design", 0.16, {}},
-                                 {chart.x_caption, 0.22, {}},
-                                 {chart.y_caption, 0.22, {}},
-                                 {"Velocity [ft/s]", 0.20, {}},
-                                 {"Reynolds Number", 0.20, {}}};
+  std::vector<Column> columns = {{"Point", "% of design", {}},
+                                 Headed(chart.x_caption),
+                                 Headed(chart.y_caption),
+                                 Headed("Velocity [ft/s]"),
+                                 {"Reynolds", "Number", {}}};
   for (const auto& point : chart.points) {
     columns[0].cells.push_back(std::to_string(point.percent_of_design) + " %");
     columns[1].cells.push_back(chart::FixedText(point.flow, flow_decimals));
@@ -75,7 +85,7 @@ Label Text(double x, double y, std::string text, double size, bool bold, Label::
   return label;
 }
 
-// Columns across the chart's width, every cell right-aligned.
+// Columns of equal width across the chart's width, every cell right-aligned.
 void PaintTable(cairo_t* context, const chart::ChartData& chart, double left, double right,
                 double top) {
   const std::vector<Column> columns = TableColumns(chart);
@@ -84,18 +94,18 @@ void PaintTable(cairo_t* context, const chart::ChartData& chart, double left, do
              Text(left, y, "System curve points", kTableTitleSize, true, Label::Anchor::kStart));
   y += kRowHeight * 0.6;
   Rule(context, left, right, y);
-  std::vector<double> cell_rights;
-  double share = 0;
-  for (const Column& column : columns) {
-    share += column.width;
-    cell_rights.push_back(left + (right - left) * share - kCellPadding);
-  }
-  auto cell_right = [&](size_t column) { return cell_rights[column]; };
+  const double column_width = (right - left) / static_cast<double>(columns.size());
+  auto cell_right = [&](size_t column) {
+    return left + column_width * static_cast<double>(column + 1) - kCellPadding;
+  };
   y += kRowHeight;
   for (size_t c = 0; c < columns.size(); ++c) {
     PaintLabel(context, Text(cell_right(c), y, columns[c].heading, kTableTextSize, true,
                              Label::Anchor::kEnd));
+    PaintLabel(context, Text(cell_right(c), y + kRowHeight * 0.85, columns[c].heading_unit,
+                             kTableTextSize, false, Label::Anchor::kEnd));
   }
+  y += kRowHeight * 0.85;
   y += kRowHeight * 0.45;
   Rule(context, left, right, y);
   bool any_overloaded = false;
@@ -122,8 +132,14 @@ void PaintTable(cairo_t* context, const chart::ChartData& chart, double left, do
 
 }  // namespace
 
-void PaintChartPage(cairo_t* context, const chart::ChartData& chart, const PaperSize& paper) {
+void PaintChartPage(cairo_t* context, const chart::ChartData& chart, const PaperSize& paper,
+                    const std::string& document_title) {
   const double width = paper.width_pt - 2 * kSideMargin;
+  PaintLabel(context, Text(kSideMargin, kHeadingBaseline, document_title, kHeadingSize, false,
+                           Label::Anchor::kStart));
+  PaintLabel(context, Text(kSideMargin + width, kHeadingBaseline, "ZELVO System Curve",
+                           kHeadingSize, false, Label::Anchor::kEnd));
+  Rule(context, kSideMargin, kSideMargin + width, kHeadingBaseline + 5);
   const double units_down = kChartUnitsAcross / kChartAspect;
   const double scale = width / kChartUnitsAcross;
   const chart::ChartLayout layout = chart::LayOutChart(chart, kChartUnitsAcross, units_down);

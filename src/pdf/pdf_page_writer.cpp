@@ -201,7 +201,7 @@ std::string PdfPageWriter::Render(const std::vector<PrintedSheet>& printed,
       cairo_show_page(context.get());
     }
     if (document != nullptr && document->chart) {
-      PaintChartPage(context.get(), *document->chart, paper);
+      PaintChartPage(context.get(), *document->chart, paper, TitleOf(document, facts.number));
       cairo_show_page(context.get());
     }
     if (cairo_status_t status = cairo_status(context.get()); status != CAIRO_STATUS_SUCCESS) {

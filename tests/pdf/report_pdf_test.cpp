@@ -278,8 +278,9 @@ TEST(ReportPdf, TheSecondPageHoldsTheChartAndTheTableOfItsPoints) {
       EXPECT_NE(text.find(caption), std::string::npos) << c.name << ": " << caption << " in\n"
                                                        << text;
     }
-    EXPECT_NE(text.find("Velocity [ft/s]"), std::string::npos) << c.name;
-    EXPECT_NE(text.find("Reynolds Number"), std::string::npos) << c.name;
+    for (std::string heading : {"Velocity", "[ft/s]", "Reynolds", "Number"}) {
+      EXPECT_NE(text.find(heading), std::string::npos) << c.name << ": " << heading;
+    }
     std::vector<std::string> table_flows;
     for (const auto& words : testing::WordLines(text)) {
       // "125 % 1000 72.69 ..."; a point beyond the line's limit ends in "*".
