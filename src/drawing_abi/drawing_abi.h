@@ -79,6 +79,51 @@ typedef struct ZelvoGreyBitmap {
   const uint8_t* pixels;
 } ZelvoGreyBitmap;
 
+// The system-curve chart as chart/chart_data.h holds it: texts in UTF-8,
+// NUL-terminated; flows in the case's units, values in ft or psi.
+typedef struct ZelvoChartPoint {
+  int32_t percent_of_design;
+  double flow;
+  double value;
+  double velocity;
+  double reynolds_number;
+  uint8_t line_overloaded;
+  uint8_t weymouth_formula_used;
+} ZelvoChartPoint;
+
+typedef struct ZelvoChart {
+  size_t size;
+  const char* title;
+  const char* line;
+  const char* x_caption;
+  const char* y_caption;
+  const char* flow_unit;
+  const char* value_unit;
+  const char* value_name;
+  const ZelvoChartPoint* points;
+  size_t point_count;
+  const char* const* notes;
+  size_t note_count;
+} ZelvoChart;
+
+// What a report's PDF tells beyond its printed sheets
+// (report/report_document.h).
+typedef struct ZelvoReportDocument {
+  size_t size;
+  const char* title;  // empty: the PDF is named by the report's number
+  const char* author;
+  const char* subject;
+  const char* const* note_lines;
+  size_t note_line_count;
+  const ZelvoChart* chart;  // null: no chart page
+} ZelvoReportDocument;
+
+typedef struct ZelvoReportFacts {
+  size_t size;
+  int32_t number;                       // in the report's file names
+  const ZelvoReportDocument* document;  // null: nothing told beyond the sheets
+} ZelvoReportFacts;
+
 typedef struct ZelvoDrawingTable {
   size_t size;
   uint32_t version;
@@ -89,6 +134,12 @@ typedef struct ZelvoDrawingTable {
   void (*pdf_writer_destroy)(ZelvoPdfWriter* writer);
   void (*png_of_bitmap)(const ZelvoGreyBitmap* bitmap, ZelvoDrawnFile* file);
   void (*drawn_file_free)(ZelvoDrawnFile* file);
+  // The report's PDF with what the front end told of it: its metadata, the
+  // note lines in bold and the chart page.
+  void (*pdf_writer_render_report)(ZelvoPdfWriter* writer, const ZelvoPrintedSheets* sheets,
+                                   const ZelvoReportFacts* facts, ZelvoDrawnFile* file);
+  // The chart as a PNG picture.
+  void (*chart_png)(const ZelvoChart* chart, ZelvoDrawnFile* file);
 } ZelvoDrawingTable;
 
 typedef const ZelvoDrawingTable* (*ZelvoDrawingTableFunction)(void);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "drawing_abi/printed_sheets_abi.h"
+#include "drawing_abi/report_facts_abi.h"
 #include "errors/program_error.h"
 
 namespace zelvo::drawing {
@@ -15,7 +16,8 @@ ModulePdfPageWriter::~ModulePdfPageWriter() {
   if (writer_ != nullptr) module_.Table().pdf_writer_destroy(writer_);
 }
 
-std::string ModulePdfPageWriter::Render(const std::vector<platform::PrintedSheet>& sheets) {
+std::string ModulePdfPageWriter::Render(const std::vector<platform::PrintedSheet>& sheets,
+                                        const platform::ReportFacts& facts) {
   const ZelvoDrawingTable& table = module_.Table();
   if (writer_ == nullptr) {
     // Null for the module's own report font.
@@ -25,8 +27,9 @@ std::string ModulePdfPageWriter::Render(const std::vector<platform::PrintedSheet
     if (writer_ == nullptr) throw ProgramError(error_type::kOutOfMemory, "out of memory");
   }
   const PrintedSheetsAbi printed(sheets);
+  const ReportFactsAbi told(facts);
   ZelvoDrawnFile file{};
-  table.pdf_writer_render(writer_, &printed.View(), &file);
+  table.pdf_writer_render_report(writer_, &printed.View(), &told.View(), &file);
   return module_.Take(file);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The report's PDF page as the drawing module draws it: the module is
-// loaded at the first report, and its writer keeps the report font from
-// then on.
+// The report's PDF as the drawing module draws it (the printed page, and
+// with the report's document its chart page, bold notes and metadata): the
+// module is loaded at the first report, and its writer keeps the report
+// font from then on.
 
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ class ModulePdfPageWriter : public platform::ReportPageWriter {
   std::string Extension() const override { return "pdf"; }
   // Raises ProgramError (a printer fault) when the module, a library it
   // needs or the font is missing, or the document cannot be drawn.
-  std::string Render(const std::vector<platform::PrintedSheet>& sheets) override;
+  std::string Render(const std::vector<platform::PrintedSheet>& sheets,
+                     const platform::ReportFacts& facts) override;
 
  private:
   DrawingModule module_;

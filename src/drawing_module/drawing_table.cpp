@@ -13,8 +13,11 @@
 #include <new>
 #include <string>
 
+#include "chart/chart_png.h"
+#include "drawing_abi/chart_abi.h"
 #include "drawing_abi/drawing_abi.h"
 #include "drawing_abi/printed_sheets_abi.h"
+#include "drawing_abi/report_facts_abi.h"
 #include "drawing_module/png_encoding.h"
 #include "errors/program_error.h"
 #include "pdf/pdf_page_writer.h"
@@ -80,7 +83,20 @@ ZelvoPdfWriter* PdfWriterCreate(const ZelvoPdfWriterRequest* request) {
 
 void PdfWriterRender(ZelvoPdfWriter* writer, const ZelvoPrintedSheets* sheets,
                      ZelvoDrawnFile* file) {
-  DrawInto(file, [&] { return writer->writer.Render(zelvo::drawing::PrintedSheetsOf(*sheets)); });
+  DrawInto(file,
+           [&] { return writer->writer.Render(zelvo::drawing::PrintedSheetsOf(*sheets), {}); });
+}
+
+void PdfWriterRenderReport(ZelvoPdfWriter* writer, const ZelvoPrintedSheets* sheets,
+                           const ZelvoReportFacts* facts, ZelvoDrawnFile* file) {
+  DrawInto(file, [&] {
+    return writer->writer.Render(zelvo::drawing::PrintedSheetsOf(*sheets),
+                                 zelvo::drawing::ReportFactsOf(*facts));
+  });
+}
+
+void ChartPng(const ZelvoChart* chart, ZelvoDrawnFile* file) {
+  DrawInto(file, [&] { return zelvo::chart::ChartPng(zelvo::drawing::ChartDataOf(*chart)); });
 }
 
 void PdfWriterDestroy(ZelvoPdfWriter* writer) {
@@ -105,6 +121,8 @@ constexpr ZelvoDrawingTable kTable = {
     .pdf_writer_destroy = PdfWriterDestroy,
     .png_of_bitmap = PngOfBitmap,
     .drawn_file_free = DrawnFileFree,
+    .pdf_writer_render_report = PdfWriterRenderReport,
+    .chart_png = ChartPng,
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "hydraulics/case_outcome.h"
 
 #include "hydraulics/flow_in_user_units.h"
+#include "hydraulics/unit_tables.h"
 #include "platform/text/number_text.h"
 
 namespace zelvo::hydraulics {
@@ -34,6 +35,15 @@ NoteWords WordsOf(const Note& note) {
       return {"Weymouth formula: the simplified formula cannot pass this flow", ""};
   }
   return {};
+}
+
+std::string NoteLine(const Note& note, const model::CaseRecord& record) {
+  const NoteWords words = WordsOf(note);
+  std::string line(words.lead);
+  if (!words.figure.empty()) {
+    line += " of " + words.figure + " " + std::string(CaptionOf(record.FlowUnits));
+  }
+  return line;
 }
 
 }  // namespace zelvo::hydraulics

@@ -56,4 +56,8 @@ struct NoteWords {
 };
 NoteWords WordsOf(const Note& note);
 
+// A note in full, with the unit of the case's flow as the screens caption
+// it: "Line overloaded: results are for the limit flow of 2050.6 [SCFM]".
+std::string NoteLine(const Note& note, const model::CaseRecord& record);
+
 }  // namespace zelvo::hydraulics

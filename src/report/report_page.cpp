@@ -85,27 +85,23 @@ std::string Per100Ft(double value, double equivalent_length, std::string_view ma
   return MaskedNumber(100 * value / equivalent_length, mask);
 }
 
-// A note on its bar lines; a figure that would break the frame goes to a
-// second line.
-void PrintNote(PrinterPort& printer, const model::CaseRecord& record,
-               const hydraulics::Note& note) {
-  const hydraulics::NoteWords words = hydraulics::WordsOf(note);
-  if (words.figure.empty()) {
-    BarLine(printer, {"    ", words.lead});
-    return;
-  }
+}  // namespace
+
+std::vector<std::string> ReportNoteLines(const model::CaseRecord& record) {
+  // Room for one note: the first in precedence.
+  const std::vector<hydraulics::Note> notes = hydraulics::NotesOf(record);
+  if (notes.empty()) return {};
+  const hydraulics::NoteWords words = hydraulics::WordsOf(notes.front());
   const std::string lead = "    " + std::string(words.lead);
-  const std::string_view units = FlowUnitsText(record.FlowUnits);
+  if (words.figure.empty()) return {lead};
+  // A figure that would break the frame goes to a second line.
+  const std::string units(FlowUnitsText(record.FlowUnits));
   const size_t room = kBoxRight - kBoxLeft - 1;
   if (lead.size() + 4 + words.figure.size() + units.size() <= room) {
-    BarLine(printer, {lead, " of ", words.figure, units});
-  } else {
-    BarLine(printer, {lead});
-    BarLine(printer, {"    of ", words.figure, units});
+    return {lead + " of " + words.figure + units};
   }
+  return {lead, "    of " + words.figure + units};
 }
-
-}  // namespace
 
 // The program's own commands go as commands; every other item goes as
 // text, where a byte the printer would obey cannot pass, whatever a field
@@ -178,9 +174,7 @@ void PrintBody(PrinterPort& printer, const model::CaseRecord& record) {
           {"    Pressure Drop [psi] =       ", MaskedNumber(record.PressureDrop, "#####.##")});
   BarLine(printer,
           {"    Pressure Drop / 100 ELF =   ", Per100Ft(record.PressureDrop, length, "#####.##")});
-  // Room for one note: the first in precedence.
-  const std::vector<hydraulics::Note> notes = hydraulics::NotesOf(record);
-  if (!notes.empty()) PrintNote(printer, record, notes.front());
+  for (const std::string& note : ReportNoteLines(record)) BarLine(printer, {note});
   if (liquid) {
     BarLine(printer, {"    Hydraulic Horsepower =      ",
                       MaskedNumber(record.HydraulicHorsepower, "#####.##")});

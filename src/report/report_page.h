@@ -4,6 +4,9 @@
 // fluid and the results, in Epson FX commands with code page 437 box
 // characters.
 
+#include <string>
+#include <vector>
+
 #include "model/case_record.h"
 #include "platform/printer/printer_port.h"
 
@@ -23,6 +26,11 @@ class ReportUnderWay {
  private:
   platform::PrinterPort& printer_;
 };
+
+// The note lines of the body as printed, from column 11: the first note in
+// precedence, on two lines when its figure would break the frame; none when
+// the case has no note.
+std::vector<std::string> ReportNoteLines(const model::CaseRecord& record);
 
 // The parts of the page, in the order they are printed.
 void PrintSetUp(platform::PrinterPort& printer);

@@ -117,15 +117,6 @@ void ShowLosses(platform::Console& console, const model::CaseRecord& record) {
 
 }  // namespace
 
-std::string NoteLine(const hydraulics::Note& note, const model::CaseRecord& record) {
-  const hydraulics::NoteWords words = hydraulics::WordsOf(note);
-  std::string line(words.lead);
-  if (!words.figure.empty()) {
-    line += " of " + words.figure + " " + std::string(hydraulics::CaptionOf(record.FlowUnits));
-  }
-  return line;
-}
-
 void ShowResults(platform::Console& console, const model::CaseRecord& record,
                  const model::Tables& tables, const hydraulics::CaseOutcome& outcome) {
   console.SetColours(7, 1, 1);

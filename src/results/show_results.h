@@ -17,8 +17,8 @@ namespace zelvo::results {
 void ShowResults(platform::Console& console, const model::CaseRecord& record,
                  const model::Tables& tables, const hydraulics::CaseOutcome& outcome);
 
-// A note as the last row of the results window shows it, for example
-// "Line overloaded: results are for the limit flow of 2050.6 [SCFM]".
-std::string NoteLine(const hydraulics::Note& note, const model::CaseRecord& record);
+// The last row of the results window shows a note as every front end
+// words it in full.
+using hydraulics::NoteLine;
 
 }  // namespace zelvo::results

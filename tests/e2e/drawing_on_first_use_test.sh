@@ -76,7 +76,7 @@ done
 for object in zelvo-drawing.so libcairo.so libfontconfig.so libfreetype.so; do
   mapped_objects "$program" | grep -qxF "$object" || fail "$object not mapped after the report"
 done
-"$tools/pdf_page_tool" <zelvo-report-001.prn >linked-in.pdf
+"$tools/pdf_page_tool" 1 zelvo-report-001.toml <zelvo-report-001.prn >linked-in.pdf
 cmp -s <(undated zelvo-report-001.pdf) <(undated linked-in.pdf) ||
   fail "the module's PDF page differs from the linked-in writer's: $(cmp <(undated zelvo-report-001.pdf) <(undated linked-in.pdf) || true)"
 quit

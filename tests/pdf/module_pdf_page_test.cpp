@@ -50,9 +50,9 @@ TEST(ModulePdfPage, TheSameDocumentAsTheWriterLinkedIn) {
   pdf::PdfPageWriter linked_in_writer;
   for (const auto& c : cases) {
     const auto sheets = platform::InterpretPrinterBytes(c.printer_bytes);
-    const std::string drawn = module_writer.Render(sheets);
+    const std::string drawn = module_writer.Render(sheets, {});
     EXPECT_EQ(drawn.substr(0, 5), "%PDF-") << c.name;
-    EXPECT_TRUE(Undated(drawn) == Undated(linked_in_writer.Render(sheets)))
+    EXPECT_TRUE(Undated(drawn) == Undated(linked_in_writer.Render(sheets, {})))
         << c.name << ": the module's document differs";
   }
 }
@@ -63,7 +63,7 @@ TEST(ModulePdfPage, MissingPiecesArePrinterFaultsThatNameThem) {
   pdf::testing::WriteAll(not_a_module, "not a shared object");
   const std::string linked_in_font_fault = [] {
     try {
-      pdf::PdfPageWriter("Zelvo No Such Font").Render(platform::InterpretPrinterBytes("A"));
+      pdf::PdfPageWriter("Zelvo No Such Font").Render(platform::InterpretPrinterBytes("A"), {});
     } catch (const ProgramError& error) {
       return std::string(error.what());
     }
@@ -90,7 +90,7 @@ TEST(ModulePdfPage, MissingPiecesArePrinterFaultsThatNameThem) {
   for (const auto& c : cases) {
     ModulePdfPageWriter writer(c.module_path, c.font_family);
     try {
-      writer.Render(platform::InterpretPrinterBytes("A"));
+      writer.Render(platform::InterpretPrinterBytes("A"), {});
       ADD_FAILURE() << c.name << ": no fault raised";
     } catch (const ProgramError& error) {
       EXPECT_EQ(error.type(), error_type::kPrinterFault) << c.name;

@@ -13,6 +13,8 @@ constexpr ZelvoDrawingTable kTable = {
     .pdf_writer_destroy = nullptr,
     .png_of_bitmap = nullptr,
     .drawn_file_free = nullptr,
+    .pdf_writer_render_report = nullptr,
+    .chart_png = nullptr,
 };
 
 }  // namespace
