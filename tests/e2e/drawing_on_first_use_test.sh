@@ -5,7 +5,7 @@
 #   FreeType, libpng, nor the drawing module);
 # - F7 on the results loads the module and writes the PDF page, byte for
 #   byte the one the page writer linked into a program draws from the same
-#   printer bytes (the creation time aside);
+#   printer bytes and case (the creation time aside), with its chart page;
 # - a program copied away from its module still starts and prints: the
 #   report's .prn and .txt are written, the PDF page gives error windows of
 #   type 57, and standard error names the module it looked for.
@@ -79,6 +79,7 @@ done
 "$tools/pdf_page_tool" 1 zelvo-report-001.toml <zelvo-report-001.prn >linked-in.pdf
 cmp -s <(undated zelvo-report-001.pdf) <(undated linked-in.pdf) ||
   fail "the module's PDF page differs from the linked-in writer's: $(cmp <(undated zelvo-report-001.pdf) <(undated linked-in.pdf) || true)"
+pdfinfo zelvo-report-001.pdf | grep -qE '^Pages: +2$' || fail "want the printed page and the chart page"
 quit
 
 TMUX_CONTEXT="no module beside the program"
