@@ -4,12 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_data.h"
+#include "chart/chart_png.h"
 #include "drawing_loader/drawing_module.h"
+#include "drawing_loader/module_chart_png.h"
 #include "drawing_loader/module_pdf_page_writer.h"
 #include "errors/program_error.h"
+#include "hydraulics/hydraulics_fixtures.h"
 #include "pdf/pdf_page_writer.h"
 #include "pdf/pdf_test_tools.h"
 #include "platform/printer/printer_page.h"
+#include "report/report_document.h"
+#include "report/report_page.h"
+#include "support/recording_printer.h"
+#include "support/sample_cases.h"
 
 namespace zelvo::drawing {
 namespace {
@@ -54,6 +62,54 @@ TEST(ModulePdfPage, TheSameDocumentAsTheWriterLinkedIn) {
     EXPECT_EQ(drawn.substr(0, 5), "%PDF-") << c.name;
     EXPECT_TRUE(Undated(drawn) == Undated(linked_in_writer.Render(sheets, {})))
         << c.name << ": the module's document differs";
+  }
+}
+
+// A computed case, its report's printer bytes and its document.
+struct ComputedReport {
+  model::CaseRecord record;
+  std::string printer_bytes;
+  report::ReportDocument document;
+};
+
+ComputedReport ReportOf(model::CaseRecord record, std::string project, std::string engineer) {
+  record.ProjectTitle = std::move(project);
+  record.EngineerName = std::move(engineer);
+  hydraulics::fixtures::RunCase(record);
+  zelvo::testing::PrinterLog log;
+  platform::PrinterPort port(zelvo::testing::RecordingDestination(log));
+  report::PrintReportUnattended(port, record);
+  return {record, log.bytes,
+          report::ReportDocumentOf(record, hydraulics::fixtures::LoadedTables())};
+}
+
+// What the front end tells of a report crosses whole: the title, author,
+// subject, bold note lines and chart page of the module's document are
+// those the linked-in writer makes of the same report, and so is the
+// chart's picture.
+TEST(ModulePdfPage, TheReportsDocumentAndChartCrossWhole) {
+  struct Case {
+    std::string name;
+    ComputedReport report;
+    int number;
+  };
+  const Case cases[] = {
+      {"water, titled", ReportOf(zelvo::testing::DefaultWaterCase(), "TANK FARM", "J. SMITH"), 3},
+      {"gas overloaded, untitled",
+       ReportOf(zelvo::testing::NaturalGasCase(4, 0.0002, 50000), "", ""), 12},
+  };
+  ModulePdfPageWriter module_writer;
+  pdf::PdfPageWriter linked_in_writer;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.report.document.chart) << c.name;
+    const auto sheets = platform::InterpretPrinterBytes(c.report.printer_bytes);
+    const platform::ReportFacts facts{c.number, c.report.document};
+    const std::string drawn = module_writer.Render(sheets, facts);
+    EXPECT_TRUE(Undated(drawn) == Undated(linked_in_writer.Render(sheets, facts)))
+        << c.name << ": the module's document differs";
+    EXPECT_TRUE(drawing::ChartPng(*c.report.document.chart) ==
+                chart::ChartPng(*c.report.document.chart))
+        << c.name << ": the module's chart picture differs";
   }
 }
 
