@@ -129,6 +129,8 @@ typedef struct ZelvoDrawingTable {
   uint32_t version;
   // Null only when memory ran out.
   ZelvoPdfWriter* (*pdf_writer_create)(const ZelvoPdfWriterRequest* request);
+  // The sheets alone, as a report of no number told nothing more; kept, as
+  // every entry is, for a program that knows no later one.
   void (*pdf_writer_render)(ZelvoPdfWriter* writer, const ZelvoPrintedSheets* sheets,
                             ZelvoDrawnFile* file);
   void (*pdf_writer_destroy)(ZelvoPdfWriter* writer);
