@@ -6,8 +6,10 @@
 # The first pass enters the typical case (4-inch schedule 40, 500 ft, two
 # gate valves, four elbows, 250 GPM of water), the later ones compute it
 # again; then a restart from the quit dialog, a pass of the default case and
-# the end with F10 and X.
-# Arguments: path of zelvo, the number of passes (6 unless given).
+# the end with F10 and X. With "no-report" as the third argument no pass
+# prints its report, so the drawing module is never loaded.
+# Arguments: path of zelvo, the number of passes (6 unless given), "report"
+# (unless given) or "no-report".
 # Prints the figure as "peak_resident_kb=N".
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,6 +17,8 @@ source "$here/../tests/e2e/tmux_lib.sh"
 
 zelvo=$(realpath "${1:?usage: session_memory.sh path-of-zelvo [passes]}")
 passes=${2:-6}
+report=${3:-report}
+[[ "$report" == report || "$report" == no-report ]] || fail "want report or no-report, not $report"
 [[ -x "$zelvo" ]] || fail "no program at $zelvo"
 [[ -x /usr/bin/time ]] || fail "no /usr/bin/time"
 work=$(mktemp -d)
@@ -38,10 +42,12 @@ results_screen() {
   tmux_wait_contains "Head vs Flow"
   tmux_send q
   tmux_wait_text 8 32 " Analysis Results "
-  tmux_send F7
-  tmux_wait_contains "[ PRINT WINDOW ]"
-  tmux_send Enter
-  tmux_wait_text 8 32 " Analysis Results "
+  if [[ "$report" == report ]]; then
+    tmux_send F7
+    tmux_wait_contains "[ PRINT WINDOW ]"
+    tmux_send Enter
+    tmux_wait_text 8 32 " Analysis Results "
+  fi
   tmux_send Space
 }
 
@@ -84,10 +90,12 @@ status=$(tmux_wait_exit)
 [[ "$status" == 0 ]] || fail "exit status $status, want 0"
 
 reports=$(find . -name 'zelvo-report-*.txt' | wc -l)
-((reports == passes + 1)) || fail "$reports reports printed, want $((passes + 1))"
+want_reports=$((passes + 1))
+[[ "$report" == report ]] || want_reports=0
+((reports == want_reports)) || fail "$reports reports printed, want $want_reports"
 peak=$(sed -n 's/^\tMaximum resident set size (kbytes): //p' time.txt)
 [[ -n "$peak" ]] || fail "no peak resident size in the output of /usr/bin/time"
 cd /
 rm -rf "$work"
-echo "session_memory: $((passes + 1)) passes, one restart"
+echo "session_memory: $((passes + 1)) passes, one restart, $report"
 echo "peak_resident_kb=$peak"

@@ -18,6 +18,8 @@ zelvo_gzip(packaging/changelog changelog.gz)
 add_custom_target(zelvo_compressed_docs ALL DEPENDS ${zelvo_gzipped})
 
 install(TARGETS zelvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program finds its drawing module at this place relative to its own.
+install(TARGETS zelvo_drawing_module LIBRARY DESTINATION ${ZELVO_DRAWING_MODULE_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/zelvo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

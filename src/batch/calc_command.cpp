@@ -5,11 +5,16 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "batch/batch_case.h"
 #include "batch/case_calculation.h"
 #include "batch/new_file.h"
 #include "casefile/case_file_writer.h"
+#include "chart/chart_data.h"
+#include "chart/chart_svg.h"
+#include "drawing_loader/module_chart_png.h"
 #include "errors/program_error.h"
 #include "errors/user_message.h"
 #include "hydraulics/system_curve.h"
@@ -18,6 +23,7 @@
 #include "platform/graphics/graphics_screen.h"
 #include "platform/printer/printer_port.h"
 #include "platform/process/unfinished_files.h"
+#include "report/report_document.h"
 #include "report/report_page.h"
 #include "results/curve_drawing.h"
 #include "results/system_curve_drawing.h"
@@ -25,7 +31,7 @@
 namespace zelvo::batch {
 namespace {
 
-// The F6 plot of the case, as a picture.
+// The F6 plot of the case, as the graphics screen shows it.
 std::string CurvePicture(const model::CaseRecord& record, const hydraulics::SystemCurve& curve) {
   platform::GraphicsScreen screen;
   results::DrawCurve(screen, results::CurvePointsOf(curve), hydraulics::kSystemCurvePointCount,
@@ -73,30 +79,56 @@ class CalcRun {
         CalculateCase(record, tables_, options_.method);
     if (!outcome) return Fail(batch_case.source + ": " + outcome.error());
     std::optional<hydraulics::SystemCurve> curve;
-    std::optional<std::string> picture_path;
+    pictures_.clear();
     try {
       if (options_.curve || !options_.plot_folder.empty()) {
         model::CaseRecord working = record;
         curve = hydraulics::SystemCurveOf(working, tables_);
       }
       if (!options_.plot_folder.empty()) {
-        const std::string path = options_.plot_folder + "/" + batch_case.picture_stem + ".png";
-        if (const Expected<void, std::string> written =
-                WriteNewFile(path, CurvePicture(record, *curve));
+        if (const Expected<void, std::string> written = WritePictures(batch_case, record, *curve);
             !written) {
           return Fail(batch_case.source + ": " + written.error());
         }
-        picture_path = path;
       }
       if (printer_) {
         printer_->AttachFile("toml", casefile::CaseFileText(record));
+        printer_->DescribeReport(report::ReportDocumentOf(record, tables_));
         report::PrintReportUnattended(*printer_, record);
       }
     } catch (const std::exception& error) {
-      if (picture_path) ::unlink(picture_path->c_str());
+      RemovePictures();
       return Fail(batch_case.source + ": " + error.what());
     }
     output_->Add(batch_case.source, record, curve ? &*curve : nullptr);
+  }
+
+  // The chart as NAME.svg and NAME.png, the graphics screen's plot as
+  // NAME-screen.png; what is wrong when one cannot be written (those
+  // written before it are removed).
+  Expected<void, std::string> WritePictures(const BatchCase& batch_case,
+                                            const model::CaseRecord& record,
+                                            const hydraulics::SystemCurve& curve) {
+    const chart::ChartData chart = chart::ChartDataOf(record, curve);
+    const std::string stem = options_.plot_folder + "/" + batch_case.picture_stem;
+    const std::pair<std::string, std::string> pictures[] = {
+        {stem + ".svg", chart::ChartSvg(chart)},
+        {stem + ".png", drawing::ChartPng(chart)},
+        {stem + "-screen.png", CurvePicture(record, curve)},
+    };
+    for (const auto& [path, bytes] : pictures) {
+      if (Expected<void, std::string> written = WriteNewFile(path, bytes); !written) {
+        RemovePictures();
+        return written;
+      }
+      pictures_.push_back(path);
+    }
+    return {};
+  }
+
+  void RemovePictures() {
+    for (const std::string& path : pictures_) ::unlink(path.c_str());
+    pictures_.clear();
   }
 
   const CalcOptions& options_;
@@ -106,6 +138,7 @@ class CalcRun {
   model::Tables tables_;
   std::optional<platform::PrinterPort> printer_;
   bool any_failed_ = false;
+  std::vector<std::string> pictures_;  // written for the case at hand
 };
 
 }  // namespace

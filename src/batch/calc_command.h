@@ -16,7 +16,7 @@ struct CalcOptions {
   OutputFormat format = OutputFormat::kTable;
   bool curve = false;       // the six system-curve points with the results
   bool report = false;      // each case's report files, as F7 writes them
-  std::string plot_folder;  // not empty: each case's curve as a PNG there
+  std::string plot_folder;  // not empty: each case's chart (SVG, PNG) and F6 plot there
   // The screens' own method, or the exact one.
   model::CalculationMethod method = model::CalculationMethod::kProgram;
   std::vector<std::string> files;

@@ -3,6 +3,7 @@
 #include "hydraulics/flow_in_user_units.h"
 #include "hydraulics/line_limit_notes.h"
 #include "hydraulics/significant_number_text.h"
+#include "hydraulics/unit_tables.h"
 
 namespace zelvo::hydraulics {
 namespace {
@@ -49,6 +50,10 @@ NoteText NoteTextOf(const Note& note, std::string_view flow_units_label) {
       return {kTransitionalFlowNote, ""};
   }
   return {};
+}
+
+std::string NoteLine(const Note& note, const model::CaseRecord& record) {
+  return NoteTextOf(note, CaptionOf(record.FlowUnits)).Joined();
 }
 
 }  // namespace zelvo::hydraulics

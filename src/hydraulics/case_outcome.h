@@ -64,4 +64,8 @@ struct NoteText {
 };
 NoteText NoteTextOf(const Note& note, std::string_view flow_units_label);
 
+// A note in full, with the unit of the case's flow as the screens caption
+// it: "Line overloaded: results are for the limit flow of 2051 [SCFM]".
+std::string NoteLine(const Note& note, const model::CaseRecord& record);
+
 }  // namespace zelvo::hydraulics

@@ -19,7 +19,13 @@ SystemCurve SystemCurveOf(model::CaseRecord& working, const model::Tables& table
     RecalculateAtFlow(working, tables, k * kFlowStep * design_flow);
     // Each multiple taken whole, not summed step by step: 6.66 GPM ends at
     // 9.99, not at 9.989999999999998.
-    curve[k - 1] = {(kFlowStep * k) * working.FlowRate, working.FrictionHead};
+    curve[k - 1] = {.flow = (kFlowStep * k) * working.FlowRate,
+                    .friction_head = working.FrictionHead,
+                    .pressure_drop = working.PressureDrop,
+                    .velocity = working.FlowVelocity,
+                    .reynolds_number = working.ReynoldsNumber,
+                    .line_overloaded = working.LineOverloaded,
+                    .weymouth_formula_used = working.WeymouthFormulaUsed};
   }
   return curve;
 }

@@ -14,6 +14,11 @@ inline constexpr int kSystemCurvePointCount = 6;
 struct SystemCurvePoint {
   double flow = 0;           // in the units of FlowRate
   double friction_head = 0;  // ft of fluid
+  double pressure_drop = 0;  // psi
+  double velocity = 0;       // ft/s
+  double reynolds_number = 0;
+  bool line_overloaded = false;  // a gas line that cannot pass this flow
+  bool weymouth_formula_used = false;
 };
 
 using SystemCurve = std::array<SystemCurvePoint, kSystemCurvePointCount>;

@@ -8,9 +8,14 @@
 #include <utility>
 
 #include "errors/program_error.h"
+#include "pdf/bold_notes.h"
 #include "pdf/box_drawing.h"
+#include "pdf/chart_page.h"
+#include "pdf/page_placement.h"
 #include "platform/printer/printer_io.h"
 #include "platform/text/cp437.h"
+#include "platform/text/zero_padded.h"
+#include "report/report_document.h"
 
 namespace zelvo::pdf {
 namespace {
@@ -45,7 +50,7 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
 }
 
 double X(int printer_position) {
-  return kLeftMargin + printer_position * kPointsPerPrinterUnit;
+  return printer_position * kPointsPerPrinterUnit;
 }
 
 Cell CellOf(const PrintedCharacter& character, double line_top) {
@@ -136,33 +141,67 @@ bool HasInk(const PrintedSheet& sheet) {
                                                              cairo_status_to_string(status));
 }
 
+// "PROJECT - PIPELINE" when the case has either; the report's number
+// otherwise, so no two reports share a title.
+std::string TitleOf(const report::ReportDocument* document, int number) {
+  if (document != nullptr && !document->title.empty()) return document->title;
+  return "ZELVO report " + platform::ZeroPadded(number, 3);
+}
+
+void SetMetadata(cairo_surface_t* surface, const report::ReportDocument* document, int number) {
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
+                                 TitleOf(document, number).c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "zelvo " ZELVO_VERSION);
+  if (document == nullptr) return;
+  if (!document->author.empty()) {
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_AUTHOR, document->author.c_str());
+  }
+  if (!document->subject.empty()) {
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, document->subject.c_str());
+  }
+}
+
 }  // namespace
 
-PdfPageWriter::PdfPageWriter(std::string font_family) : font_family_(std::move(font_family)) {}
+PdfPageWriter::PdfPageWriter(std::string font_family, std::optional<PaperSize> paper)
+    : font_family_(std::move(font_family)), paper_(std::move(paper)) {}
 
-std::string PdfPageWriter::Render(const std::vector<PrintedSheet>& sheets) {
+std::string PdfPageWriter::Render(const std::vector<PrintedSheet>& printed,
+                                  const platform::ReportFacts& facts) {
   if (!fonts_) fonts_ = std::make_unique<ReportFonts>(font_family_);
+  const auto* document = std::any_cast<report::ReportDocument>(&facts.details);
+  const PaperSize paper = paper_ ? *paper_ : SystemPaperSize();
+  std::vector<PrintedSheet> sheets = printed;
+  if (document != nullptr) EmboldenNoteLines(sheets, document->note_lines);
   // The paper that only moved on after the last printed sheet is no page.
   size_t pages = 1;
   for (size_t i = 0; i < sheets.size(); ++i) {
     if (HasInk(sheets[i])) pages = i + 1;
   }
+  const PagePlacement placement = PlaceSheets(sheets, paper);
 
-  std::string document;
+  std::string bytes;
   std::unique_ptr<cairo_surface_t, SurfaceDestroyer> surface(
-      cairo_pdf_surface_create_for_stream(AppendToString, &document, kPageWidth, kPageHeight));
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "ZELVO report");
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "ZELVO");
+      cairo_pdf_surface_create_for_stream(AppendToString, &bytes, paper.width_pt, paper.height_pt));
+  SetMetadata(surface.get(), document, facts.number);
   {
     std::unique_ptr<cairo_t, ContextDestroyer> context(cairo_create(surface.get()));
     std::unique_ptr<cairo_font_options_t, OptionsDestroyer> options(cairo_font_options_create());
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_set_font_options(context.get(), options.get());
-    cairo_set_source_rgb(context.get(), 0, 0, 0);
     SheetPainter painter(context.get(), *fonts_);
     for (size_t page = 0; page < pages; ++page) {
+      cairo_save(context.get());
+      cairo_translate(context.get(), placement.left_pt, placement.top_pt);
+      cairo_scale(context.get(), placement.scale, placement.scale);
+      cairo_set_source_rgb(context.get(), 0, 0, 0);
       if (page < sheets.size()) painter.Paint(sheets[page]);
+      cairo_restore(context.get());
+      cairo_show_page(context.get());
+    }
+    if (document != nullptr && document->chart) {
+      PaintChartPage(context.get(), *document->chart, paper, TitleOf(document, facts.number));
       cairo_show_page(context.get());
     }
     if (cairo_status_t status = cairo_status(context.get()); status != CAIRO_STATUS_SUCCESS) {
@@ -173,7 +212,7 @@ std::string PdfPageWriter::Render(const std::vector<PrintedSheet>& sheets) {
   if (cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS) {
     RaiseDrawingFault(status);
   }
-  return document;
+  return bytes;
 }
 
 }  // namespace zelvo::pdf

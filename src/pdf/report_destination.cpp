@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "pdf/pdf_page_writer.h"
+#include "drawing_loader/module_pdf_page_writer.h"
 #include "platform/printer/printer_destination.h"
 #include "platform/printer/report_files_destination.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 platform::ReportPageWriters PdfPage() {
   platform::ReportPageWriters writers;
-  writers.push_back(std::make_unique<PdfPageWriter>());
+  writers.push_back(std::make_unique<drawing::ModulePdfPageWriter>());
   return writers;
 }
 

@@ -82,17 +82,3 @@ ReportFonts::ReportFonts(const std::string& family) {
 }
 
 }  // namespace zelvo::pdf
-
-#if defined(__SANITIZE_ADDRESS__)
-// fontconfig loses a few bytes while it parses the system's font
-// configuration, once per process: not ours to free, so the leak checker
-// lets them be. (Its stack shows no more than the library's name.)
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-// Nor does it list them on standard error, where the program's own summary
-// of its report files goes.
-extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
-}
-#endif

@@ -1,9 +1,10 @@
 #include "picture/png_picture.h"
 
-#include <png.h>
-
-#include <stdexcept>
+#include <cstdint>
 #include <vector>
+
+#include "drawing_abi/drawing_abi.h"
+#include "drawing_loader/drawing_module.h"
 
 namespace zelvo::picture {
 namespace {
@@ -12,13 +13,7 @@ using platform::GraphicsScreen;
 
 constexpr int kScreenRowsPerRun = 5;
 constexpr int kPictureRowsPerRun = 12;
-
-void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
-  out->append(reinterpret_cast<const char*>(data), length);
-}
-
-void NoFlush(png_structp) {}
+constexpr size_t kRowBytes = kPictureWidth / 8;
 
 }  // namespace
 
@@ -27,37 +22,21 @@ int ScreenRowOf(int picture_row) {
 }
 
 std::string PngOfScreen(const GraphicsScreen& screen) {
-  // Rows are built before libpng is called, so its error jump skips no
-  // destructors of live objects.
-  std::vector<std::vector<png_byte>> rows(GraphicsScreen::kHeight,
-                                          std::vector<png_byte>(GraphicsScreen::kWidth / 8));
-  for (int y = 0; y < GraphicsScreen::kHeight; ++y) {
-    for (int x = 0; x < GraphicsScreen::kWidth; ++x) {
-      if (screen.Pixel(x, y)) rows[y][x / 8] |= static_cast<png_byte>(0x80 >> (x % 8));
+  std::vector<uint8_t> pixels(kPictureHeight * kRowBytes);
+  for (int r = 0; r < kPictureHeight; ++r) {
+    const int y = ScreenRowOf(r);
+    for (int x = 0; x < kPictureWidth; ++x) {
+      if (screen.Pixel(x, y))
+        pixels[r * kRowBytes + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
     }
   }
-  std::vector<png_bytep> row_pointers;
-  for (int r = 0; r < kPictureHeight; ++r) row_pointers.push_back(rows[ScreenRowOf(r)].data());
-  std::string bytes;
-
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) throw std::runtime_error("png_create_write_struct failed");
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    throw std::runtime_error("png_create_info_struct failed");
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("libpng failed");
-  }
-  png_set_write_fn(png, &bytes, AppendBytes, NoFlush);
-  png_set_IHDR(png, info, kPictureWidth, kPictureHeight, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_rows(png, info, row_pointers.data());
-  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+  // libpng is the drawing module's, loaded at the first picture.
+  drawing::DrawingModule module;
+  const ZelvoGreyBitmap bitmap{sizeof bitmap, kPictureWidth, kPictureHeight, kRowBytes,
+                               pixels.data()};
+  ZelvoDrawnFile file{};
+  module.Table().png_of_bitmap(&bitmap, &file);
+  return module.Take(file);
 }
 
 }  // namespace zelvo::picture

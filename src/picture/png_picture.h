@@ -16,7 +16,8 @@ inline constexpr int kPictureHeight = 480;
 // row r x 5 / 12, rounded down).
 int ScreenRowOf(int picture_row);
 
-// The PNG file's bytes. Throws std::runtime_error should libpng fail.
+// The PNG file's bytes. Raises ProgramError should the drawing module be
+// missing or libpng fail.
 std::string PngOfScreen(const platform::GraphicsScreen& screen);
 
 }  // namespace zelvo::picture

@@ -4,6 +4,9 @@
 // fluid and the results, in Epson FX commands with code page 437 box
 // characters.
 
+#include <string>
+#include <vector>
+
 #include "model/case_record.h"
 #include "platform/printer/printer_port.h"
 

@@ -118,10 +118,6 @@ void ShowLosses(platform::Console& console, const model::CaseRecord& record) {
 
 }  // namespace
 
-std::string NoteLine(const hydraulics::Note& note, const model::CaseRecord& record) {
-  return hydraulics::NoteTextOf(note, hydraulics::CaptionOf(record.FlowUnits)).Joined();
-}
-
 void ShowResults(platform::Console& console, const model::CaseRecord& record,
                  const model::Tables& tables, const hydraulics::CaseOutcome& outcome) {
   console.SetColours(7, 1, 1);

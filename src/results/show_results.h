@@ -18,7 +18,8 @@ void ShowResults(platform::Console& console, const model::CaseRecord& record,
                  const model::Tables& tables, const hydraulics::CaseOutcome& outcome);
 
 // A note as the last row of the results window shows it, for example
-// "Line overloaded: results are for the limit flow of 2051 [SCFM]".
-std::string NoteLine(const hydraulics::Note& note, const model::CaseRecord& record);
+// "Line overloaded: results are for the limit flow of 2051 [SCFM]", as
+// every front end words it in full.
+using hydraulics::NoteLine;
 
 }  // namespace zelvo::results

@@ -3,6 +3,7 @@
 #include "casefile/case_file_writer.h"
 #include "hydraulics/case_calculation.h"
 #include "report/print_report.h"
+#include "report/report_document.h"
 #include "results/show_results.h"
 #include "screens/message_window.h"
 #include "screens/pipe_size_lookup.h"
@@ -55,6 +56,8 @@ PassSteps DefaultPassSteps(platform::Console& console, platform::PrinterPort& pr
   steps.print_report = [&console, &printer, &state] {
     // The case beside its report files, to open again or compute in a batch.
     printer.AttachFile("toml", casefile::CaseFileText(state.record));
+    // Its title, notes and chart, for the PDF made of the report.
+    printer.DescribeReport(report::ReportDocumentOf(state.record, state.tables));
     report::PrintReport(console, printer, state.record);
   };
   return steps;

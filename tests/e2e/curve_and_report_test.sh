@@ -2,8 +2,8 @@
 # From the results screen of the default case in the real program: F6 shows
 # the system curve with its captions and a key brings the results back; F7
 # and a key write zelvo-report-001.prn, .txt and .pdf in the working
-# directory, the text page with its box drawn and the PDF with its words,
-# and a second F7 writes -002.
+# directory, the text page with its box drawn and the PDF with its words
+# and the chart on its second page, and a second F7 writes -002.
 # Arguments: path of zelvo, the tests build directory.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -55,9 +55,15 @@ until [[ -s zelvo-report-002.txt && -s zelvo-report-002.prn ]]; do
   sleep 0.05
 done
 cmp -s zelvo-report-001.prn zelvo-report-002.prn || fail "the same case printed differently"
-# The first report is whole by now, its PDF too.
-pdftotext -layout zelvo-report-001.pdf - |
+# The first report is whole by now, its PDF too: the printed page, then the
+# system curve's chart and table.
+pdftotext -layout -f 1 -l 1 zelvo-report-001.pdf - |
   grep -qF "Pipeline Flow and Pressure Drop Analysis" || fail "no title in the PDF page"
+pdfinfo zelvo-report-001.pdf | grep -q "^Pages: *2$" || fail "the PDF is not two pages"
+page2=$(pdftotext -layout -f 2 -l 2 zelvo-report-001.pdf -)
+for caption in "Flow Rate [GPM]" "Friction Head [ft]" "Design point: 100 GPM"; do
+  grep -qF "$caption" <<<"$page2" || fail "no '$caption' on the PDF's second page"
+done
 
 tmux_send F10 X Enter
 status=$(tmux_wait_exit)

@@ -20,12 +20,20 @@ using testing::ScratchFolder;
 
 constexpr int kDpi = 100;
 
-// The bytes as a PDF file in `folder`.
-testing::fs::path WritePdf(const ScratchFolder& folder, const std::string& bytes) {
-  PdfPageWriter writer;
+// The bytes as a PDF file on Letter in `folder`.
+testing::fs::path WritePdf(const ScratchFolder& folder, const std::string& bytes,
+                           const platform::ReportFacts& facts = {}) {
+  PdfPageWriter writer(kReportFontFamily, PaperSizeNamed("letter"));
   auto path = folder / "page.pdf";
-  testing::WriteAll(path, writer.Render(platform::InterpretPrinterBytes(bytes)));
+  testing::WriteAll(path, writer.Render(platform::InterpretPrinterBytes(bytes), facts));
   return path;
+}
+
+// A dot at column 1 and at column 80 on a line below the rest: what was
+// printed then spans the whole 8-inch line, which the page centres at
+// 0.25 in from the left of the Letter sheet.
+std::string AcrossTheLine(const std::string& bytes) {
+  return bytes + "\r\n." + std::string(78, ' ') + ".\r\n";
 }
 
 struct WordBox {
@@ -44,11 +52,13 @@ std::vector<WordBox> WordBoxes(const testing::fs::path& pdf) {
   return boxes;
 }
 
+// Places are measured from the "A" at column 1, wherever the centring put
+// the page.
 TEST(PdfPage, CharactersStandAtThePrintersPlacesAndWidths) {
   struct Case {
     std::string name;
-    std::string bytes;  // one line, the word WXYZ in it
-    double left_pt, width_pt;
+    std::string bytes;         // one line, the word WXYZ in it
+    double left_pt, width_pt;  // left as though column 1 stood at 18 pt
   };
   // Pica 10 per inch (7.2 pt), elite 12, condensed 17.1, double width twice.
   const Case cases[] = {
@@ -71,7 +81,7 @@ TEST(PdfPage, CharactersStandAtThePrintersPlacesAndWidths) {
     auto boxes = WordBoxes(WritePdf(folder, "A\r\nA\r\nA\r\n" + c.bytes + "\r\n"));
     ASSERT_EQ(boxes.size(), 4u) << c.name;
     EXPECT_EQ(boxes[3].word, "WXYZ") << c.name;
-    EXPECT_NEAR(boxes[3].left, c.left_pt, 0.05) << c.name;
+    EXPECT_NEAR(boxes[3].left - boxes[0].left, c.left_pt - 18, 0.05) << c.name;
     EXPECT_NEAR(boxes[3].right - boxes[3].left, c.width_pt, 0.05) << c.name;
     EXPECT_NEAR(boxes[3].bottom - boxes[0].bottom, 3 * 12, 0.05) << c.name << ": 6 lines per inch";
   }
@@ -111,7 +121,7 @@ TEST(PdfPage, FramesJoinInEveryWidthAndInDoubleLines) {
   };
   ScratchFolder folder;
   for (const auto& c : cases) {
-    auto image = testing::PdfRaster(WritePdf(folder, c.bytes), kDpi);
+    auto image = testing::PdfRaster(WritePdf(folder, AcrossTheLine(c.bytes)), kDpi);
     EXPECT_EQ(testing::VerticalEdgeBreak(image, kDpi, c.left_inches, 1, 4), "") << c.name;
     EXPECT_EQ(testing::VerticalEdgeBreak(image, kDpi, c.right_inches, 1, 4), "") << c.name;
     for (int line : {1, 4}) {
@@ -123,7 +133,8 @@ TEST(PdfPage, FramesJoinInEveryWidthAndInDoubleLines) {
 
 TEST(PdfPage, UnderlineRunsUnderTheUnderlinedWordOnly) {
   ScratchFolder folder;
-  auto image = testing::PdfRaster(WritePdf(folder, "\x1b-\x01UNDER\x1b-\x00 PLAIN\r\n"s), 200);
+  auto image = testing::PdfRaster(
+      WritePdf(folder, AcrossTheLine("\x1b-\x01UNDER\x1b-\x00 PLAIN\r\n"s)), 200);
   // Just below the baseline (9 pt down the 12-pt line): under the first
   // word every pixel is ink, under the second none.
   auto ink_across = [&](int first_column, int last_column) {
@@ -155,7 +166,7 @@ TEST(PdfPage, StylesUseTheFourFacesOfTheFont) {
   }
 }
 
-TEST(PdfPage, OneLetterPagePerPrintedSheet) {
+TEST(PdfPage, OnePagePerPrintedSheet) {
   struct Case {
     std::string name;
     std::string bytes;
@@ -181,7 +192,7 @@ TEST(PdfPage, OneLetterPagePerPrintedSheet) {
 TEST(PdfPage, AMissingFontIsAPrinterFaultThatNamesIt) {
   PdfPageWriter writer("Zelvo No Such Font");
   try {
-    writer.Render(platform::InterpretPrinterBytes("A"));
+    writer.Render(platform::InterpretPrinterBytes("A"), {});
     FAIL() << "no fault raised";
   } catch (const ProgramError& error) {
     EXPECT_EQ(error.type(), error_type::kPrinterFault);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -74,14 +75,60 @@ inline std::string PdfLayoutText(const fs::path& pdf) {
   return CommandOutput({"pdftotext", "-layout", pdf.string(), "-"});
 }
 
-// Renders the first page at `dpi` and reads it back.
-inline zelvo::testing::GreyImage PdfRaster(const fs::path& pdf, int dpi) {
+// One page's text as pdftotext lays it out.
+inline std::string PdfPageText(const fs::path& pdf, int page) {
+  return CommandOutput({"pdftotext", "-layout", "-f", std::to_string(page), "-l",
+                        std::to_string(page), pdf.string(), "-"});
+}
+
+// What pdfinfo says after `field` and its colon, blanks trimmed; empty when
+// it says nothing of it.
+inline std::string PdfInfoField(const fs::path& pdf, const std::string& field) {
+  std::istringstream info(CommandOutput({"pdfinfo", pdf.string()}));
+  for (std::string line; std::getline(info, line);) {
+    if (line.rfind(field + ":", 0) != 0) continue;
+    const size_t value = line.find_first_not_of(' ', field.size() + 1);
+    return value == std::string::npos ? "" : line.substr(value);
+  }
+  return "";
+}
+
+// Renders page `page` at `dpi` and reads it back.
+inline zelvo::testing::GreyImage PdfRaster(const fs::path& pdf, int dpi, int page = 1) {
   fs::path prefix = pdf;
   prefix.replace_extension();
-  CommandOutput({"pdftoppm", "-r", std::to_string(dpi), "-png", "-f", "1", "-singlefile",
-                 pdf.string(), prefix.string()});
+  CommandOutput({"pdftoppm", "-r", std::to_string(dpi), "-png", "-f", std::to_string(page), "-l",
+                 std::to_string(page), "-singlefile", pdf.string(), prefix.string()});
   return zelvo::testing::ReadGreyPng(prefix.string() + ".png");
 }
+
+// An environment variable set (or, given nothing, unset) for the life of
+// the object.
+class ScopedVariable {
+ public:
+  ScopedVariable(std::string name, const std::optional<std::string>& value)
+      : name_(std::move(name)) {
+    if (const char* was = std::getenv(name_.c_str())) previous_ = was;
+    if (value) {
+      setenv(name_.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name_.c_str());
+    }
+  }
+  ~ScopedVariable() {
+    if (previous_) {
+      setenv(name_.c_str(), previous_->c_str(), 1);
+    } else {
+      unsetenv(name_.c_str());
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> previous_;
+};
 
 // The words of each line that has any, the box characters (U+2500 to
 // U+259F, which the PDF draws as lines) counted as blanks.
@@ -109,10 +156,18 @@ inline std::vector<std::vector<std::string>> WordLines(const std::string& text) 
   return lines;
 }
 
-// The printer's geometry on the page, in inches: the 80-column line of 8
-// inches centred on the 8.5-inch sheet, 6 lines per inch from the top.
+// The printer's geometry on the page, in inches, for a page whose printing
+// spans the whole 80-column line: the line of 8 inches centred on the
+// 8.5-inch sheet, 6 lines per inch from the top.
 inline double ColumnMiddleInches(int column) {
   return 0.25 + (column - 0.5) / 10;
+}
+
+// The same on the report's page, whose printing runs from column 10 to
+// column 79 (0.9 to 7.9 inches along the line), centred on a sheet
+// `sheet_width` inches wide.
+inline double ReportColumnMiddleInches(int column, double sheet_width) {
+  return sheet_width / 2 - (0.9 + 7.9) / 2 + (column - 0.5) / 10;
 }
 inline double LineMiddleInches(int line) {
   return (line - 0.5) / 6;
@@ -122,12 +177,14 @@ constexpr int kDark = 128;  // grey levels below this are ink
 
 // Empty when some pixel column within 2 pixels of `x_inches` is ink on
 // every row from the middle of `top_line` to the middle of `bottom_line`;
-// otherwise where the best column breaks.
+// otherwise where the best column breaks. The form's top stands
+// `form_top` inches down the sheet.
 inline std::string VerticalEdgeBreak(const zelvo::testing::GreyImage& image, int dpi,
-                                     double x_inches, int top_line, int bottom_line) {
+                                     double x_inches, int top_line, int bottom_line,
+                                     double form_top = 0) {
   const int x_middle = static_cast<int>(x_inches * dpi);
-  const int y_top = static_cast<int>(LineMiddleInches(top_line) * dpi);
-  const int y_bottom = static_cast<int>(LineMiddleInches(bottom_line) * dpi);
+  const int y_top = static_cast<int>((form_top + LineMiddleInches(top_line)) * dpi);
+  const int y_bottom = static_cast<int>((form_top + LineMiddleInches(bottom_line)) * dpi);
   int best_reach = y_top - 1;
   for (int x = x_middle - 2; x <= x_middle + 2; ++x) {
     int y = y_top;
@@ -143,8 +200,9 @@ inline std::string VerticalEdgeBreak(const zelvo::testing::GreyImage& image, int
 // The same for a horizontal edge along `line` from `left_inches` to
 // `right_inches`.
 inline std::string HorizontalEdgeBreak(const zelvo::testing::GreyImage& image, int dpi, int line,
-                                       double left_inches, double right_inches) {
-  const int y_middle = static_cast<int>(LineMiddleInches(line) * dpi);
+                                       double left_inches, double right_inches,
+                                       double form_top = 0) {
+  const int y_middle = static_cast<int>((form_top + LineMiddleInches(line)) * dpi);
   const int x_left = static_cast<int>(left_inches * dpi);
   const int x_right = static_cast<int>(right_inches * dpi);
   for (int y = y_middle - 2; y <= y_middle + 2; ++y) {
@@ -154,6 +212,26 @@ inline std::string HorizontalEdgeBreak(const zelvo::testing::GreyImage& image, i
   }
   return "the edge near y=" + std::to_string(y_middle) +
          " breaks between x=" + std::to_string(x_left) + " and " + std::to_string(x_right);
+}
+
+}  // namespace zelvo::pdf::testing
+
+namespace zelvo::pdf::testing {
+
+// The first and last pixel columns that hold ink on any row; -1, -1 on a
+// blank page.
+inline std::pair<int, int> InkColumns(const zelvo::testing::GreyImage& image) {
+  int first = -1, last = -1;
+  for (int x = 0; x < image.width; ++x) {
+    for (int y = 0; y < image.height; ++y) {
+      if (image.At(x, y) < kDark) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+    }
+  }
+  return {first, last};
 }
 
 }  // namespace zelvo::pdf::testing

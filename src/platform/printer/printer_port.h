@@ -6,6 +6,7 @@
 // step, which tries the printer again and, as nobody knows where the print
 // head stopped, starts on a fresh line.
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class PrinterDestination {
   // file, extension "toml"), for a destination that keeps files; the others
   // have nowhere to put it.
   virtual void AttachFile(std::string_view /*extension*/, std::string /*content*/) {}
+  // What the next report is about, for a destination whose page writers
+  // make more of it than the printed sheets; the others ignore it.
+  virtual void DescribeReport(std::any /*details*/) {}
 };
 
 inline constexpr int kPrinterLineWidth = 80;
@@ -77,6 +81,8 @@ class PrinterPort {
   void AttachFile(std::string_view extension, std::string content) {
     destination_->AttachFile(extension, std::move(content));
   }
+  // Tells the destination what the next report is about.
+  void DescribeReport(std::any details) { destination_->DescribeReport(std::move(details)); }
 
   // The column the next character goes to.
   int Column() const { return column_; }

@@ -80,6 +80,7 @@ void ReportFilesDestination::Open() {
   send_failure_ = 0;
   sent_.clear();
   report_attachments_ = std::exchange(attachments_, {});
+  report_details_ = std::exchange(details_, {});
   expected_number_ = FreeNumber(next_number_, ReportExtensions());
   if (expected_number_ == 0) {
     send_failure_ = EEXIST;
@@ -100,6 +101,10 @@ void ReportFilesDestination::AttachFile(std::string_view extension, std::string 
     }
   }
   attachments_.push_back({std::string(extension), std::move(content)});
+}
+
+void ReportFilesDestination::DescribeReport(std::any details) {
+  details_ = std::move(details);
 }
 
 void ReportFilesDestination::Send(std::string_view bytes) {
@@ -137,11 +142,14 @@ void ReportFilesDestination::MakeParts(std::vector<Part>& parts) {
   sent_.clear();
   parts.emplace_back(std::string(kPageText));
   MakePart(parts.back(), PrinterPageText(sheets));
+  // The number the report expects: the one it lands on unless another
+  // program takes that name meanwhile.
+  const ReportFacts facts{expected_number_, std::exchange(report_details_, {})};
   for (const auto& writer : page_writers_) {
     parts.emplace_back(writer->Extension());
     Part& part = parts.back();
     try {
-      MakePart(part, writer->Render(sheets));
+      MakePart(part, writer->Render(sheets, facts));
     } catch (const ProgramError& fault) {
       part.fault_type = fault.type();
       part.not_written_because = fault.what();
@@ -240,6 +248,7 @@ void ReportFilesDestination::Abandon() noexcept {
   prn_.Remove();
   sent_.clear();
   report_attachments_.clear();
+  report_details_.reset();
   try {
     files_.push_back({PathOf(expected_number_, kPrinterBytes),
                       send_failure_ != 0 ? Reason(send_failure_) : "the report was cut short"});

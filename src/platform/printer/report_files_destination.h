@@ -12,6 +12,7 @@
 // a .txt, page or attachment that cannot be written is left out of its
 // report, which keeps the others.
 
+#include <any>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,8 @@ class ReportFilesDestination : public PrinterDestination {
   std::vector<PrintingRecord::File> TakeReportFiles() override;
   // Replaces an attachment of the same extension not yet written.
   void AttachFile(std::string_view extension, std::string content) override;
+  // Handed to the page writers with the next report's sheets.
+  void DescribeReport(std::any details) override;
 
   // One of the report's files besides the .prn, once made: under its
   // temporary name when whole, otherwise why it is not.
@@ -77,6 +80,8 @@ class ReportFilesDestination : public PrinterDestination {
   int send_failure_ = 0;
   std::vector<Attachment> report_attachments_;
   std::vector<Attachment> attachments_;  // for the next report
+  std::any report_details_;              // of the report under way
+  std::any details_;                     // for the next report
   std::vector<PrintingRecord::File> files_;
 };
 

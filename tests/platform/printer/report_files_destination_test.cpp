@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <any>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +36,8 @@ class TestPageWriter : public ReportPageWriter {
  public:
   TestPageWriter(std::string content, int fault) : content_(std::move(content)), fault_(fault) {}
   std::string Extension() const override { return "pg"; }
-  std::string Render(const std::vector<PrintedSheet>& /*sheets*/) override {
+  std::string Render(const std::vector<PrintedSheet>& /*sheets*/,
+                     const ReportFacts& /*facts*/) override {
     if (fault_ != 0) throw ProgramError(fault_, "cannot draw the page");
     return content_;
   }
@@ -43,6 +45,18 @@ class TestPageWriter : public ReportPageWriter {
  private:
   std::string content_;
   int fault_;
+};
+
+// A page writer whose file says what it was told of its report: the
+// number and the details, when they are a text.
+class FactsPageWriter : public ReportPageWriter {
+ public:
+  std::string Extension() const override { return "pg"; }
+  std::string Render(const std::vector<PrintedSheet>& /*sheets*/,
+                     const ReportFacts& facts) override {
+    const auto* details = std::any_cast<std::string>(&facts.details);
+    return std::to_string(facts.number) + " " + (details != nullptr ? *details : "-");
+  }
 };
 
 ReportPageWriters PageWriter(std::string content, int fault = 0) {
@@ -282,6 +296,20 @@ TEST_F(ReportFiles, ANameTakenWhileTheReportIsWrittenMovesItOn) {
   EXPECT_EQ(ReadAll(dir_ / "zelvo-report-002.prn"), "FIRST\r\n");
   EXPECT_EQ(PrintingSummary(record), "zelvo: wrote " + Path("zelvo-report-002.prn") +
                                          "\nzelvo: wrote " + Path("zelvo-report-002.txt") + "\n");
+}
+
+// What the front end tells of a report reaches its page writer with the
+// report's number, for that report alone.
+TEST_F(ReportFiles, APageWriterIsToldOfItsReportAndNoOther) {
+  { std::ofstream(dir_ / "zelvo-report-001.prn") << "keep"; }
+  ReportPageWriters writers;
+  writers.push_back(std::make_unique<FactsPageWriter>());
+  PrinterPort port(std::make_unique<ReportFilesDestination>(dir_.string(), std::move(writers)));
+  port.DescribeReport(std::string("the first"));
+  PrintReportOf(port, "FIRST");
+  PrintReportOf(port, "SECOND");
+  EXPECT_EQ(ReadAll(dir_ / "zelvo-report-002.pg"), "2 the first");
+  EXPECT_EQ(ReadAll(dir_ / "zelvo-report-003.pg"), "3 -");
 }
 
 // Every number taken: the report goes nowhere and the summary says so.
