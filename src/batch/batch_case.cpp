@@ -48,7 +48,8 @@ Expected<Columns, CaseError> HeaderColumns(const CsvRecord& header) {
     const std::string_view name = Trimmed(header.cells[column]);
     const std::string place = "column " + std::to_string(column + 1) + ": ";
     if (name == kLabelColumn) {
-      if (columns.label) return Unexpected(CaseError{header.line, 0, place + "label is named twice"});
+      if (columns.label)
+        return Unexpected(CaseError{header.line, 0, place + "label is named twice"});
       columns.label = column;
       columns.keys.push_back(nullptr);
       continue;

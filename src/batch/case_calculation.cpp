@@ -45,9 +45,10 @@ std::string RefusalText(const hydraulics::Refusal& refusal) {
       const size_t colon = refusal.message.find(": ");
       const std::string fault =
           colon == std::string::npos ? refusal.message : refusal.message.substr(colon + 2);
-      return "these inputs cannot be computed: " + std::string(PartOf(refusal.message.substr(0, colon))) +
-             " comes to " + (fault == "overflow" ? "a number too large" : "a " + fault) +
-             " (error " + std::to_string(refusal.error_type) + " on the screens)";
+      return "these inputs cannot be computed: " +
+             std::string(PartOf(refusal.message.substr(0, colon))) + " comes to " +
+             (fault == "overflow" ? "a number too large" : "a " + fault) + " (error " +
+             std::to_string(refusal.error_type) + " on the screens)";
     }
     case hydraulics::RefusalKind::kManualPipe:
     case hydraulics::RefusalKind::kInput:
@@ -65,11 +66,12 @@ Expected<hydraulics::CaseOutcome, casefile::CaseError> CalculateCase(
   if (outcome) return std::move(*outcome);
   const hydraulics::Refusal& refusal = outcome.error();
   if (refusal.input == nullptr) {
-    return Unexpected(casefile::CaseError{places.empty() ? 0 : places.front().line, 0,
-                                          RefusalText(refusal)});
+    return Unexpected(
+        casefile::CaseError{places.empty() ? 0 : places.front().line, 0, RefusalText(refusal)});
   }
-  return Unexpected(casefile::ErrorAtKey(
-      places, *refusal.input, casefile::QualifiedName(*refusal.input) + ": " + RefusalText(refusal)));
+  return Unexpected(
+      casefile::ErrorAtKey(places, *refusal.input,
+                           casefile::QualifiedName(*refusal.input) + ": " + RefusalText(refusal)));
 }
 
 std::string_view FormulaOf(const model::CaseRecord& record) {

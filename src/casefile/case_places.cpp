@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "casefile/case_keys.h"
+#include "casefile/case_value.h"
 #include "hydraulics/input_defaults.h"
 #include "hydraulics/pipe_table_lookup.h"
 #include "hydraulics/unit_tables.h"
@@ -41,7 +42,7 @@ std::string DefaultText(const model::CaseRecord& with_defaults, const model::Inp
   if (key.kind == KeyKind::kReal) value = with_defaults.*key.real;
   if (key.kind == KeyKind::kInteger) value = with_defaults.*key.integer;
   if (key.kind == KeyKind::kText) value = with_defaults.*key.read_as;
-  std::string text = platform::ShortestNumberText(value);
+  std::string text = DecimalText(value);
   std::optional<model::Selector> units;
   if (model::SameInput(key, model::input::kFlowRate)) units = model::Selector::kFlowUnits;
   if (model::SameInput(key, model::input::kViscosityEntry)) {

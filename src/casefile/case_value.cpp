@@ -90,9 +90,7 @@ bool IsWholeNumber(std::string_view text) {
 // typed as.
 std::optional<std::string> NumberAsText(const GivenValue& value) {
   if (value.type == Type::kInteger) return std::to_string(value.integer);
-  if (value.type == Type::kFloat && std::isfinite(value.real)) {
-    return platform::ShortestNumberText(value.real);
-  }
+  if (value.type == Type::kFloat && std::isfinite(value.real)) return DecimalText(value.real);
   return std::nullopt;
 }
 
@@ -198,6 +196,18 @@ Expected<void, std::string> StoreChoice(model::CaseRecord& record, const CaseKey
 }
 
 }  // namespace
+
+std::string DecimalText(double value) {
+  const std::string shortest = platform::ShortestNumberText(value);
+  char fixed[400];
+  const auto result = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed);
+  constexpr size_t kLongerAllowed = 3;
+  if (result.ec == std::errc() &&
+      static_cast<size_t>(result.ptr - fixed) <= shortest.size() + kLongerAllowed) {
+    return {fixed, result.ptr};
+  }
+  return shortest;
+}
 
 Expected<GivenValue, std::string> ValueOfCell(const CaseKey& key, std::string_view cell) {
   GivenValue value;

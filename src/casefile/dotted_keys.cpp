@@ -101,7 +101,8 @@ class DotScanner {
 
   CaseError Found() const {
     std::string_view key = text_.substr(start_, kShownKeyCharacters);
-    key = key.substr(0, key.find_first_of("\r\n"));
+    key = key.substr(0, key.find_first_of("=]\r\n"));
+    key = key.substr(0, key.find_last_not_of(" \t") + 1);
     const std::string shown(key);
     return {start_line_, start_column_,
             "the key " + shown +

@@ -54,7 +54,8 @@ std::optional<int> RunBeforeTerminal(const Expected<CommandLine, std::string>& p
     TellUser(stderr, casefile::ErrorText(command_line.case_file, read.error()));
     return kCaseFileStatus;
   }
-  for (const casefile::CaseError& warning : casefile::NotGivenWarnings(read->record, read->places)) {
+  for (const casefile::CaseError& warning :
+       casefile::NotGivenWarnings(read->record, read->places)) {
     TellUser(stderr, casefile::ErrorText(command_line.case_file, warning));
   }
   starting_case = casefile::AsAfterAPass(std::move(read->record));

@@ -38,19 +38,27 @@ std::optional<Refusal> LookUpPipe(model::CaseRecord& record, const model::Tables
                          ManualPipeDimension(record.InsideDiameterEntry),
                          ManualPipeDimension(record.WallThicknessEntry));
     if (manual.outcome == ManualPipeOutcome::Defined) return std::nullopt;
-    const bool wall = manual.refusal.find("wall") != std::string::npos;
-    return Refusal{.kind = RefusalKind::kManualPipe,
-                   .message = manual.refusal,
-                   .input = wall ? &model::input::kWallThicknessEntry
-                                 : &model::input::kInsideDiameterEntry};
+    // The dimension refused, or when it was derived, one that gave it.
+    const model::InputField* named = manual.refusal.find("wall") != std::string::npos
+                                         ? &model::input::kWallThicknessEntry
+                                         : &model::input::kInsideDiameterEntry;
+    for (const model::InputField* given_field :
+         {named, &model::input::kWallThicknessEntry, &model::input::kInsideDiameterEntry}) {
+      if (!(record.*given_field->text).empty()) {
+        named = given_field;
+        break;
+      }
+    }
+    return Refusal{.kind = RefusalKind::kManualPipe, .message = manual.refusal, .input = named};
   }
   const double nominal_size = record.NominalPipeSize == 0 ? 6 : record.NominalPipeSize;
   const std::string pipe = "pipe size " + RefusalNumberText(nominal_size) + " in schedule ";
   const bool found = LookUpPipeInTable(record, tables) == PipeTableOutcome::Found;
   if (found && given == 0) return std::nullopt;
-  const model::InputField* alone = !record.OutsideDiameterEntry.empty() ? &model::input::kOutsideDiameterEntry
-                                   : !record.InsideDiameterEntry.empty() ? &model::input::kInsideDiameterEntry
-                                   : &model::input::kWallThicknessEntry;
+  const model::InputField* alone =
+      !record.OutsideDiameterEntry.empty()  ? &model::input::kOutsideDiameterEntry
+      : !record.InsideDiameterEntry.empty() ? &model::input::kInsideDiameterEntry
+                                            : &model::input::kWallThicknessEntry;
   return Refusal{.kind = RefusalKind::kPipeNotInTable,
                  .message = pipe + std::to_string(record.PipeSchedule) +
                             (found ? " is in the pipe table, but one pipe dimension is given"
@@ -70,8 +78,9 @@ Expected<CaseOutcome, Refusal> CalculateCase(model::CaseRecord& record, const mo
   // Checked as typed: the defaults would derive a density from a negative
   // specific gravity and then blame the density.
   if (std::optional<InputRefusal> refusal = RefusedInputOf(record)) {
-    return Unexpected(Refusal{
-        .kind = RefusalKind::kInput, .message = std::move(refusal->message), .input = refusal->input});
+    return Unexpected(Refusal{.kind = RefusalKind::kInput,
+                              .message = std::move(refusal->message),
+                              .input = refusal->input});
   }
   ApplyInputDefaults(record);
   try {

@@ -24,7 +24,8 @@ std::optional<InputRefusal> RefusedInputOf(const model::CaseRecord& record) {
   };
   for (const Input& input : inputs) {
     const double value = record.*input.field->read_as;
-    if (!std::isfinite(value)) return InputRefusal{std::string(input.name) + " is too large", input.field};
+    if (!std::isfinite(value))
+      return InputRefusal{std::string(input.name) + " is too large", input.field};
     if (value < 0) {
       return InputRefusal{std::string(input.name) + " " + RefusalNumberText(value) + " is negative",
                           input.field};

@@ -133,18 +133,16 @@ inline constexpr InputField kPipeSchedule = {.section = "pipe",
                                              .integer = &CaseRecord::PipeSchedule,
                                              .has_default = true};
 inline constexpr InputField kRoughnessEntry =
-    NumberText("pipe", "roughness", 8, &CaseRecord::RoughnessEntry,
-               &CaseRecord::AbsoluteRoughness, "ft, as typed");
+    NumberText("pipe", "roughness", 8, &CaseRecord::RoughnessEntry, &CaseRecord::AbsoluteRoughness,
+               "ft, as typed");
 inline constexpr InputField kPipeLength = Real("pipe", "length", 9, &CaseRecord::PipeLength, "ft");
 inline constexpr InputField kOutsideDiameterEntry =
     NumberText("pipe", "outside_diameter", 6, &CaseRecord::OutsideDiameterEntry, nullptr,
                "in, as typed; two of the three define the pipe");
-inline constexpr InputField kInsideDiameterEntry =
-    NumberText("pipe", "inside_diameter", 6, &CaseRecord::InsideDiameterEntry, nullptr,
-               "in, as typed");
-inline constexpr InputField kWallThicknessEntry =
-    NumberText("pipe", "wall_thickness", 6, &CaseRecord::WallThicknessEntry, nullptr,
-               "in, as typed");
+inline constexpr InputField kInsideDiameterEntry = NumberText(
+    "pipe", "inside_diameter", 6, &CaseRecord::InsideDiameterEntry, nullptr, "in, as typed");
+inline constexpr InputField kWallThicknessEntry = NumberText(
+    "pipe", "wall_thickness", 6, &CaseRecord::WallThicknessEntry, nullptr, "in, as typed");
 
 // Valves and fittings, in the order of the window.
 inline constexpr InputField kFittingCounts[] = {
