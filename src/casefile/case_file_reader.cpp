@@ -10,6 +10,7 @@
 #include "casefile/case_value.h"
 #include "casefile/dotted_keys.h"
 #include "hydraulics/input_defaults.h"
+#include "hydraulics/manual_pipe_definition.h"
 #include "hydraulics/pipe_table_lookup.h"
 #include "hydraulics/typed_numbers.h"
 #include "model/tables.h"
@@ -128,14 +129,46 @@ Expected<CaseRead, CaseError> ReadCaseText(std::string_view text) {
   return read;
 }
 
+namespace {
+
+// A pipe the case defines by hand is shown with its outside diameter as
+// its size, one the table lacks, so that the pipe lookup of the first pass
+// asks again and M defines it from the case's dimensions as before; a
+// rounded size that the table holds would take the table's pipe instead.
+void SizeOfPipeDefinedByHand(model::CaseRecord& record, const model::Tables& tables) {
+  model::CaseRecord defined = record;
+  const hydraulics::ManualPipeResult manual = hydraulics::DefineManualPipe(
+      defined, hydraulics::ManualPipeDimension(record.OutsideDiameterEntry),
+      hydraulics::ManualPipeDimension(record.InsideDiameterEntry),
+      hydraulics::ManualPipeDimension(record.WallThicknessEntry));
+  if (manual.outcome != hydraulics::ManualPipeOutcome::Defined) return;
+  model::CaseRecord shown = record;
+  if (!StoreValue(shown, model::input::kNominalPipeSize,
+                  {.type = GivenValue::Type::kFloat,
+                   .text = {},
+                   .integer = 0,
+                   .real = defined.PipeOutsideDiameter})) {
+    return;
+  }
+  model::CaseRecord looked_up = shown;
+  if (hydraulics::LookUpPipeInTable(looked_up, tables) == hydraulics::PipeTableOutcome::Found) {
+    return;
+  }
+  record.NominalPipeSize = shown.NominalPipeSize;
+}
+
+}  // namespace
+
 model::CaseRecord AsAfterAPass(model::CaseRecord record) {
-  // The size and schedule defaults only: the screens' pipe lookup does the
-  // rest, and a size the table lacks stays as given.
-  model::CaseRecord looked_up = record;
   model::Tables tables;
+  model::LoadTables(tables);
+  // The size and schedule defaults only: the screens' pipe lookup does the
+  // rest.
+  model::CaseRecord looked_up = record;
   (void)hydraulics::LookUpPipeInTable(looked_up, tables);
   if (record.NominalPipeSize == 0) record.NominalPipeSize = looked_up.NominalPipeSize;
   if (record.PipeSchedule == 0) record.PipeSchedule = looked_up.PipeSchedule;
+  SizeOfPipeDefinedByHand(record, tables);
   hydraulics::ApplyInputDefaults(record);
   return record;
 }

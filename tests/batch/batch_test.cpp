@@ -89,7 +89,7 @@ TEST(CalculateCase, PipesTheTableLacks) {
        "pipe.outside_diameter, pipe.inside_diameter and pipe.wall_thickness",
        0},
       {"a wall of half the diameter", "4", "", "2",
-       "pipe.inside_diameter: Pipe inside diameter 0 is not positive", 0},
+       "pipe.wall_thickness: Pipe inside diameter 0 is not positive", 0},
   };
   for (const Case& c : cases) {
     model::CaseRecord record;
