@@ -187,3 +187,23 @@ TEST(ForEachCsvCase, TextCellsRefuseTheControlCodesInEitherForm) {
 
 }  // namespace
 }  // namespace zelvo::batch
+
+namespace zelvo::batch {
+namespace {
+
+// A step that cannot give a finite value is told in words, with the error
+// number the screens show for it, never by its internal name.
+TEST(CalculateCase, FailedStepInTheUsersWords) {
+  model::Tables tables;
+  model::LoadTables(tables);
+  model::CaseRecord record;
+  record.FlowRate = 5e-324;  // below what a field holds, so only as a record
+  const auto outcome = CalculateCase(record, tables, {{&model::input::kFlowRate, 3, 13}});
+  ASSERT_FALSE(outcome);
+  EXPECT_EQ(casefile::ErrorText("tiny.toml", outcome.error()),
+            "tiny.toml:3: these inputs cannot be computed: the friction factor comes to a "
+            "division by zero (error 11 on the screens)");
+}
+
+}  // namespace
+}  // namespace zelvo::batch
