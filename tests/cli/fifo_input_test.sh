@@ -32,6 +32,11 @@ feed() {
 limited() {
   (ulimit -v "$memory_kb" && "$@")
 }
+# AddressSanitizer reserves terabytes of address space up front: a build
+# with it runs without the limit, the bounds still tested.
+if ! limited "$zelvo" --version >/dev/null 2>&1; then
+  limited() { "$@"; }
+fi
 
 # 400 MB without a line end, as a case file and as a sweep.
 endless() { head -c 400000000 /dev/zero | tr '\0' 4; }
