@@ -19,41 +19,56 @@ class DotScanner {
 
   std::optional<CaseError> Scan() {
     while (at_ < text_.size()) {
-      const char c = text_[at_];
-      if (c == ' ' || c == '\t') {
-        Step();
-      } else if (c == '#') {
-        while (at_ < text_.size() && text_[at_] != '\n') Step();
-      } else if (c == '.') {
-        if (last_ != Token::kPart) {
-          last_ = Token::kNone;
-        } else if (++dots_ > 1) {
-          return Found();
-        } else {
-          last_ = Token::kDot;
-        }
-        Step();
-      } else if (IsBareKeyCharacter(c)) {
-        Part();
-        while (at_ < text_.size() && IsBareKeyCharacter(text_[at_])) Step();
-      } else if (c == '"' || c == '\'') {
-        if (text_.substr(at_, 3) == std::string(3, c)) {
-          SkipMultiLineString(c);
-          last_ = Token::kNone;
-        } else {
-          Part();
-          SkipString(c);
-        }
-      } else {
-        Step();
-        last_ = Token::kNone;
-      }
+      if (!PassToken(text_[at_])) return Found();
     }
     return std::nullopt;
   }
 
  private:
   enum class Token { kNone, kPart, kDot };
+
+  // Passes over the token at `c`; false when it is a key's second dot.
+  bool PassToken(char c) {
+    if (c == ' ' || c == '\t') {
+      Step();
+    } else if (c == '#') {
+      while (at_ < text_.size() && text_[at_] != '\n') Step();
+    } else if (c == '.') {
+      return Dot();
+    } else if (IsBareKeyCharacter(c)) {
+      Part();
+      while (at_ < text_.size() && IsBareKeyCharacter(text_[at_])) Step();
+    } else if (c == '"' || c == '\'') {
+      Quoted(c);
+    } else {
+      Step();
+      last_ = Token::kNone;
+    }
+    return true;
+  }
+
+  bool Dot() {
+    if (last_ != Token::kPart) {
+      last_ = Token::kNone;
+    } else if (++dots_ > 1) {
+      return false;
+    } else {
+      last_ = Token::kDot;
+    }
+    Step();
+    return true;
+  }
+
+  // A quoted part of a key, or a multi-line string, which no key is.
+  void Quoted(char quote) {
+    if (text_.substr(at_, 3) == std::string(3, quote)) {
+      SkipMultiLineString(quote);
+      last_ = Token::kNone;
+    } else {
+      Part();
+      SkipString(quote);
+    }
+  }
 
   void Step() {
     if (text_[at_] == '\n') {
