@@ -80,6 +80,12 @@ row 0 CAPITALS.CSV          'pipe.nominal_size\n4\n'                        ""
 head -c 100000 /dev/zero | tr '\0' 4 >long_row.csv
 expect_run 1 stderr "zelvo: long_row.csv: line 1 is longer than 64 KB; no case needs that much" calc long_row.csv
 
+# The program takes a case file by the same rules, and its name in capitals,
+# before it takes the terminal.
+printf '[pipe]\nroughness = "O.0015"\n' >LETTER_O.TOML
+expect_run 1 stderr 'zelvo: LETTER_O.TOML:2:13: pipe.roughness "O.0015" is not a number' LETTER_O.TOML
+expect_run 1 stderr "zelvo: crash.toml:1:2: the key a.a.a.a" crash.toml
+
 # Files whose size the file system does not tell: read up to the limit.
 expect_run 1 stderr "zelvo: /dev/zero: is larger than 1 MB" calc /dev/zero
 expect_run 1 stderr "zelvo: /dev/null: holds no keys" calc /dev/null
