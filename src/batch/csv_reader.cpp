@@ -23,12 +23,13 @@ std::optional<std::string> CsvReader::Failure() const {
   return std::nullopt;
 }
 
+bool CsvReader::Counted() {
+  if (++record_bytes_ > kLongestCsvRecord) too_long_ = true;
+  return !too_long_;
+}
+
 void CsvReader::Append(std::string& cell, char c) {
-  if (++record_bytes_ > kLongestCsvRecord) {
-    too_long_ = true;
-    return;
-  }
-  cell.push_back(c);
+  if (Counted()) cell.push_back(c);
 }
 
 void CsvReader::SkipBlankLines() {
@@ -63,7 +64,8 @@ bool CsvReader::Next(CsvRecord& record) {
   std::string* cell = &NextCell(record, cell_count);
   for (int c = input_.Get(); c >= 0 && !too_long_; c = input_.Get()) {
     if (c == ',') {
-      cell = &NextCell(record, cell_count);
+      // Commas count too: a line of them is as many cells.
+      if (Counted()) cell = &NextCell(record, cell_count);
     } else if (c == '"' && cell->empty()) {
       ReadQuoted(*cell);
     } else if (c == '\n') {

@@ -36,6 +36,8 @@ class CsvReader {
   // After the opening quote: up to the closing one, a doubled quote standing
   // for one.
   void ReadQuoted(std::string& cell);
+  // Counts one more byte of the record; false past the longest.
+  bool Counted();
   void Append(std::string& cell, char c);
 
   casefile::BoundedInput& input_;

@@ -79,6 +79,8 @@ row 1 header_dots.csv       'pipe.length.ft\n5\n'                           'zel
 row 0 CAPITALS.CSV          'pipe.nominal_size\n4\n'                        ""
 head -c 100000 /dev/zero | tr '\0' 4 >long_row.csv
 expect_run 1 stderr "zelvo: long_row.csv: line 1 is longer than 64 KB; no case needs that much" calc long_row.csv
+{ echo pipe.nominal_size; head -c 100000 /dev/zero | tr '\0' ,; } >commas.csv
+expect_run 1 stderr "zelvo: commas.csv: line 2 is longer than 64 KB" calc commas.csv
 
 # The program takes a case file by the same rules, and its name in capitals,
 # before it takes the terminal.
