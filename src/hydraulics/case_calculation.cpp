@@ -31,6 +31,9 @@ int ManualDimensionsGiven(const model::CaseRecord& record) {
 // stays so whatever its rounded nominal size finds in the table; one
 // dimension alone defines nothing and is refused rather than passed over.
 std::optional<Refusal> LookUpPipe(model::CaseRecord& record, const model::Tables& tables) {
+  const double nominal_size = record.NominalPipeSize == 0 ? 6 : record.NominalPipeSize;
+  // The table first, for the size and schedule defaults as on the screens.
+  const bool found = LookUpPipeInTable(record, tables) == PipeTableOutcome::Found;
   const int given = ManualDimensionsGiven(record);
   if (given >= 2) {
     const ManualPipeResult manual =
@@ -51,10 +54,8 @@ std::optional<Refusal> LookUpPipe(model::CaseRecord& record, const model::Tables
     }
     return Refusal{.kind = RefusalKind::kManualPipe, .message = manual.refusal, .input = named};
   }
-  const double nominal_size = record.NominalPipeSize == 0 ? 6 : record.NominalPipeSize;
-  const std::string pipe = "pipe size " + RefusalNumberText(nominal_size) + " in schedule ";
-  const bool found = LookUpPipeInTable(record, tables) == PipeTableOutcome::Found;
   if (found && given == 0) return std::nullopt;
+  const std::string pipe = "pipe size " + RefusalNumberText(nominal_size) + " in schedule ";
   const model::InputField* alone =
       !record.OutsideDiameterEntry.empty()  ? &model::input::kOutsideDiameterEntry
       : !record.InsideDiameterEntry.empty() ? &model::input::kInsideDiameterEntry
