@@ -6,8 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "casefile/bounded_input.h"
 #include "casefile/case_error.h"
+#include "casefile/case_places.h"
 #include "model/case_record.h"
 
 namespace zelvo::batch {
@@ -15,18 +18,33 @@ namespace zelvo::batch {
 struct BatchCase {
   std::string source;        // the file, and for a CSV row ":line"
   std::string picture_stem;  // the file's name without folder and extension, "-line" for a row
+  std::string label;         // a CSV row's "label" cell, as given
   model::CaseRecord record;  // as read, the typed numbers read too
   std::optional<casefile::CaseError> error;
+  casefile::KeyPlaces places;  // where each given key stands, for what is found later
+  // Inputs given as "not given" and computed with their defaults, at their
+  // places; for standard error.
+  std::vector<casefile::CaseError> warnings;
   std::string file;  // the file, for the error's place
 };
 
-// Calls `each` for every case of the file at `path`, in order; a file that
-// cannot be read or parsed gives one case holding the error. The case given
-// to `each` is reused for the next.
+// Calls `each` for every case of the file at `path` ("-" for standard
+// input), in order; a file that cannot be read or parsed gives one case
+// holding the error. The case given to `each` is reused for the next.
+// A name ending in .csv (any case of letters) is a CSV sweep; standard
+// input is one when its first line is not TOML.
 void ForEachCase(const std::string& path, const std::function<void(BatchCase&)>& each);
 
-// The rows of CSV text whose header names case keys as "section.key".
+// The rows of CSV input whose header names case keys as "section.key".
+void ForEachCsvCase(std::string_view file, casefile::BoundedInput& input,
+                    const std::function<void(BatchCase&)>& each);
 void ForEachCsvCase(std::string_view file, std::string_view text,
                     const std::function<void(BatchCase&)>& each);
+
+// The file's name in messages: "stdin" for standard input.
+std::string ShownFileName(const std::string& path);
+
+// Some ten million cases; more is better split into several files.
+inline constexpr std::uintmax_t kLargestCsvFile = std::uintmax_t{1} << 30;
 
 }  // namespace zelvo::batch

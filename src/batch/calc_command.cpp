@@ -74,10 +74,13 @@ class CalcRun {
 
   void RunCase(const BatchCase& batch_case) {
     if (batch_case.error) return Fail(casefile::ErrorText(batch_case.file, *batch_case.error));
+    for (const casefile::CaseError& warning : batch_case.warnings) {
+      TellUser(errors_, casefile::ErrorText(batch_case.file, warning));
+    }
     model::CaseRecord record = batch_case.record;
-    const Expected<hydraulics::CaseOutcome, std::string> outcome =
-        CalculateCase(record, tables_, options_.method);
-    if (!outcome) return Fail(batch_case.source + ": " + outcome.error());
+    const Expected<hydraulics::CaseOutcome, casefile::CaseError> outcome =
+        CalculateCase(record, tables_, batch_case.places, options_.method);
+    if (!outcome) return Fail(casefile::ErrorText(batch_case.file, outcome.error()));
     std::optional<hydraulics::SystemCurve> curve;
     pictures_.clear();
     try {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "casefile/case_error.h"
+#include "casefile/case_places.h"
 #include "errors/expected.h"
 #include "hydraulics/case_outcome.h"
 #include "model/case_record.h"
@@ -13,14 +15,14 @@
 
 namespace zelvo::batch {
 
-// Computes `record` in place by `method` and returns the notes of its
-// results. A pipe
-// the table lacks is defined from the case's manual dimensions, two of the
-// three being enough; without them, or with inputs the screens would
-// refuse, or a step that cannot give a finite value, the error says what is
-// wrong for the user, and the record is of no use.
-Expected<hydraulics::CaseOutcome, std::string> CalculateCase(
-    model::CaseRecord& record, const model::Tables& tables,
+// Computes `record` in place by `method` and returns the notes of its results. Two of
+// the case's manual dimensions define the pipe ahead of the table; without
+// them, a pipe the table lacks, inputs the screens would refuse, or a step
+// that cannot give a finite value, the error says what is wrong for the
+// user, at the place in `places` of the key it is about, and the record is
+// of no use.
+Expected<hydraulics::CaseOutcome, casefile::CaseError> CalculateCase(
+    model::CaseRecord& record, const model::Tables& tables, const casefile::KeyPlaces& places = {},
     model::CalculationMethod method = model::CalculationMethod::kProgram);
 
 // "darcy" for a liquid; for a gas "simplified" or "weymouth", the formula

@@ -14,22 +14,39 @@ std::string& NextCell(CsvRecord& record, size_t& cell_count) {
 
 }  // namespace
 
+std::optional<std::string> CsvReader::Failure() const {
+  if (input_.Failure()) return input_.Failure();
+  if (too_long_) {
+    return "line " + std::to_string(line_) + " is longer than " +
+           casefile::SizeText(kLongestCsvRecord) + "; no case needs that much";
+  }
+  return std::nullopt;
+}
+
+bool CsvReader::Counted() {
+  if (++record_bytes_ > kLongestCsvRecord) too_long_ = true;
+  return !too_long_;
+}
+
+void CsvReader::Append(std::string& cell, char c) {
+  if (Counted()) cell.push_back(c);
+}
+
 void CsvReader::SkipBlankLines() {
-  while (At('\n') || At('\r')) {
-    if (text_[at_] == '\n') ++line_;
-    ++at_;
+  for (int c = input_.Peek(); c == '\n' || c == '\r'; c = input_.Peek()) {
+    if (c == '\n') ++line_;
+    input_.Get();
   }
 }
 
 void CsvReader::ReadQuoted(std::string& cell) {
-  while (at_ < text_.size()) {
-    const char c = text_[at_++];
+  for (int c = input_.Get(); c >= 0 && !too_long_; c = input_.Get()) {
     if (c != '"') {
       if (c == '\n') ++line_;
-      cell.push_back(c);
-    } else if (At('"')) {
-      cell.push_back('"');
-      ++at_;
+      Append(cell, static_cast<char>(c));
+    } else if (input_.Peek() == '"') {
+      Append(cell, '"');
+      input_.Get();
     } else {
       return;
     }
@@ -39,28 +56,30 @@ void CsvReader::ReadQuoted(std::string& cell) {
 
 bool CsvReader::Next(CsvRecord& record) {
   SkipBlankLines();
-  if (at_ >= text_.size()) return false;
+  if (input_.Peek() < 0) return false;
   record.line = line_;
+  record_bytes_ = 0;
   unclosed_quote_ = false;
   size_t cell_count = 0;
   std::string* cell = &NextCell(record, cell_count);
-  while (at_ < text_.size()) {
-    const char c = text_[at_++];
+  for (int c = input_.Get(); c >= 0 && !too_long_; c = input_.Get()) {
     if (c == ',') {
-      cell = &NextCell(record, cell_count);
+      // Commas count too: a line of them is as many cells.
+      if (Counted()) cell = &NextCell(record, cell_count);
     } else if (c == '"' && cell->empty()) {
       ReadQuoted(*cell);
     } else if (c == '\n') {
       ++line_;
       break;
-    } else if (c == '\r' && At('\n')) {
+    } else if (c == '\r' && input_.Peek() == '\n') {
       // CR LF: the LF ends the record.
     } else {
-      cell->push_back(c);
+      Append(*cell, static_cast<char>(c));
     }
   }
   record.cells.resize(cell_count);
-  return true;
+  // A record cut short by a failed read is no record.
+  return !Failure();
 }
 
 }  // namespace zelvo::batch

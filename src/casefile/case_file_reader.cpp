@@ -2,16 +2,18 @@
 
 #include <toml++/toml.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
+#include "casefile/bounded_input.h"
 #include "casefile/case_keys.h"
 #include "casefile/case_value.h"
+#include "casefile/dotted_keys.h"
+#include "hydraulics/input_defaults.h"
+#include "hydraulics/manual_pipe_definition.h"
+#include "hydraulics/pipe_table_lookup.h"
 #include "hydraulics/typed_numbers.h"
+#include "model/tables.h"
 
 namespace zelvo::casefile {
 namespace {
@@ -60,7 +62,7 @@ GivenValue ValueOf(const toml::node& node) {
   return value;
 }
 
-Expected<void, CaseError> ReadSection(model::CaseRecord& record, std::string_view section,
+Expected<void, CaseError> ReadSection(CaseRead& read, std::string_view section,
                                       const toml::table& table) {
   for (const auto& [name, node] : table) {
     const CaseKey* key = FindCaseKey(section, name.str());
@@ -68,9 +70,12 @@ Expected<void, CaseError> ReadSection(model::CaseRecord& record, std::string_vie
       return Unexpected(ErrorAt(name.source(), "unknown key \"" + std::string(name.str()) +
                                                    "\" in [" + std::string(section) + "]"));
     }
-    if (Expected<void, std::string> stored = StoreValue(record, *key, ValueOf(node)); !stored) {
+    if (Expected<void, std::string> stored = StoreValue(read.record, *key, ValueOf(node));
+        !stored) {
       return Unexpected(ErrorAt(node.source(), QualifiedName(*key) + " " + stored.error()));
     }
+    read.places.push_back({key, static_cast<int>(node.source().begin.line),
+                           static_cast<int>(node.source().begin.column)});
   }
   return {};
 }
@@ -89,8 +94,10 @@ void ReadTypedNumbers(model::CaseRecord& record) {
   hydraulics::ReadEntriesAtScreenEnd(record);
 }
 
-CaseReading ParseCaseText(std::string_view text) {
-  model::CaseRecord record;
+Expected<CaseRead, CaseError> ReadCaseText(std::string_view text) {
+  // Before the parser, which would nest a table for every part of the key.
+  if (std::optional<CaseError> deep = KeyWithManyDots(text)) return Unexpected(std::move(*deep));
+  CaseRead read;
   toml::table root;
   try {
     root = toml::parse(text);
@@ -108,51 +115,88 @@ CaseReading ParseCaseText(std::string_view text) {
       return Unexpected(ErrorAt(
           node.source(), std::string(name.str()) + " must be a section, not " + TypeName(node)));
     }
-    if (Expected<void, CaseError> read = ReadSection(record, name.str(), *section); !read) {
-      return Unexpected(std::move(read).error());
+    if (Expected<void, CaseError> section_read = ReadSection(read, name.str(), *section);
+        !section_read) {
+      return Unexpected(std::move(section_read).error());
     }
   }
-  ReadTypedNumbers(record);
+  // An empty file, one of comments only or empty sections, is more likely a
+  // mistake than a wish for the default case.
+  if (read.places.empty()) {
+    return Unexpected(CaseError{0, 0, "holds no keys; a case file gives at least one input"});
+  }
+  ReadTypedNumbers(read.record);
+  return read;
+}
+
+namespace {
+
+// A pipe the case defines by hand is shown with its outside diameter as
+// its size, one the table lacks, so that the pipe lookup of the first pass
+// asks again and M defines it from the case's dimensions as before; a
+// rounded size that the table holds would take the table's pipe instead.
+void SizeOfPipeDefinedByHand(model::CaseRecord& record, const model::Tables& tables) {
+  model::CaseRecord defined = record;
+  const hydraulics::ManualPipeResult manual = hydraulics::DefineManualPipe(
+      defined, hydraulics::ManualPipeDimension(record.OutsideDiameterEntry),
+      hydraulics::ManualPipeDimension(record.InsideDiameterEntry),
+      hydraulics::ManualPipeDimension(record.WallThicknessEntry));
+  if (manual.outcome != hydraulics::ManualPipeOutcome::Defined) return;
+  model::CaseRecord shown = record;
+  if (!StoreValue(shown, model::input::kNominalPipeSize,
+                  {.type = GivenValue::Type::kFloat,
+                   .text = {},
+                   .integer = 0,
+                   .real = defined.PipeOutsideDiameter})) {
+    return;
+  }
+  model::CaseRecord looked_up = shown;
+  if (hydraulics::LookUpPipeInTable(looked_up, tables) == hydraulics::PipeTableOutcome::Found) {
+    return;
+  }
+  record.NominalPipeSize = shown.NominalPipeSize;
+}
+
+}  // namespace
+
+model::CaseRecord AsAfterAPass(model::CaseRecord record) {
+  model::Tables tables;
+  model::LoadTables(tables);
+  // The size and schedule defaults only: the screens' pipe lookup does the
+  // rest.
+  model::CaseRecord looked_up = record;
+  (void)hydraulics::LookUpPipeInTable(looked_up, tables);
+  if (record.NominalPipeSize == 0) record.NominalPipeSize = looked_up.NominalPipeSize;
+  if (record.PipeSchedule == 0) record.PipeSchedule = looked_up.PipeSchedule;
+  SizeOfPipeDefinedByHand(record, tables);
+  hydraulics::ApplyInputDefaults(record);
   return record;
+}
+
+CaseReading ParseCaseText(std::string_view text) {
+  Expected<CaseRead, CaseError> read = ReadCaseText(text);
+  if (!read) return Unexpected(std::move(read).error());
+  return std::move(read->record);
 }
 
 Expected<std::string, CaseError> ReadWholeFile(const std::string& path,
                                                std::uintmax_t largest_bytes) {
-  std::error_code failure;
-  const std::filesystem::file_status status = std::filesystem::status(path, failure);
-  if (failure) {
-    return Unexpected(CaseError{0, 0, "cannot read: " + failure.message()});
-  }
-  if (std::filesystem::is_directory(status)) {
-    return Unexpected(CaseError{0, 0, "is a directory"});
-  }
-  if (std::filesystem::is_regular_file(status) &&
-      std::filesystem::file_size(path, failure) > largest_bytes) {
-    return Unexpected(
-        CaseError{0, 0, "is larger than " + std::to_string(largest_bytes >> 20) + " MB"});
-  }
-  std::ifstream file(path, std::ios::binary);
-  std::string content;
-  if (file && std::filesystem::is_regular_file(status)) {
-    content.resize(std::filesystem::file_size(path, failure));
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    content.resize(static_cast<size_t>(file.gcount()));
-    if (file.eof()) file.clear();  // shorter than it was a moment ago
-  } else if (file) {
-    std::ostringstream stream;  // a pipe or a device: no size to go by
-    stream << file.rdbuf();
-    content = std::move(stream).str();
-  }
-  if (!file || file.bad()) {
-    return Unexpected(CaseError{0, 0, std::string("cannot read: ") + std::strerror(errno)});
-  }
-  return content;
+  Expected<std::unique_ptr<BoundedInput>, CaseError> input =
+      BoundedInput::Open(path, largest_bytes);
+  if (!input) return Unexpected(std::move(input).error());
+  return ReadAll(**input, largest_bytes);
+}
+
+Expected<CaseRead, CaseError> ReadCaseFileWithPlaces(const std::string& path) {
+  Expected<std::string, CaseError> text = ReadWholeFile(path, kLargestCaseFile);
+  if (!text) return Unexpected(std::move(text).error());
+  return ReadCaseText(*text);
 }
 
 CaseReading ReadCaseFile(const std::string& path) {
-  Expected<std::string, CaseError> text = ReadWholeFile(path, kLargestCaseFile);
-  if (!text) return Unexpected(std::move(text).error());
-  return ParseCaseText(*text);
+  Expected<CaseRead, CaseError> read = ReadCaseFileWithPlaces(path);
+  if (!read) return Unexpected(std::move(read).error());
+  return std::move(read->record);
 }
 
 }  // namespace zelvo::casefile

@@ -8,10 +8,11 @@
 
 namespace zelvo::casefile {
 
-// Every key of every section; selectors with no choice made are left out.
-// A viscosity left empty while the record holds one that the defaults would
-// not give (kept from the case before) is written as that number, so the
-// file computes what the record would.
+// Every key of every section that the case gives; selectors with no choice
+// made and inputs that mean "not given" are left out. The viscosity is
+// written as the record computes with it when its text would read as
+// another, and the manual pipe dimensions only for a pipe defined by hand,
+// so that the file computes what the record would.
 std::string CaseFileText(const model::CaseRecord& record);
 
 }  // namespace zelvo::casefile

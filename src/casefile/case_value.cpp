@@ -55,11 +55,60 @@ Expected<std::string, std::string> ToScreenText(std::string_view utf8) {
   return out;
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Sign, digits with at most one point, an exponent (E or D, sign, digits):
+// the whole text, blanks around it aside, as the screens would read it.
+bool IsWholeNumber(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return true;  // empty: not given
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  size_t at = 0;
+  const auto digits = [&] {
+    const size_t start = at;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    return at - start;
+  };
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  size_t mantissa_digits = digits();
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    mantissa_digits += digits();
+  }
+  if (mantissa_digits == 0) return false;
+  if (at < text.size() && std::string_view("EeDd").find(text[at]) != std::string_view::npos) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (digits() == 0) return false;
+  }
+  return at == text.size();
+}
+
+// A number given where a number is typed as text: the text it would be
+// typed as.
+std::optional<std::string> NumberAsText(const GivenValue& value) {
+  if (value.type == Type::kInteger) return std::to_string(value.integer);
+  if (value.type == Type::kFloat && std::isfinite(value.real)) return DecimalText(value.real);
+  return std::nullopt;
+}
+
 Expected<void, std::string> StoreText(model::CaseRecord& record, const CaseKey& key,
-                                      const GivenValue& value) {
+                                      const GivenValue& given) {
+  GivenValue value = given;
+  if (key.number_text) {
+    if (std::optional<std::string> text = NumberAsText(given)) {
+      value.type = Type::kString;
+      value.text = std::move(*text);
+    }
+  }
   if (value.type != Type::kString) return Unexpected<std::string>(WrongType(value, "a string"));
   Expected<std::string, std::string> screen_text = ToScreenText(value.text);
   if (!screen_text) return Unexpected(std::move(screen_text).error());
+  if (key.number_text && !IsWholeNumber(value.text)) {
+    return Unexpected("\"" + value.text + "\" is not a number");
+  }
   std::string text = std::move(*screen_text);
   if (static_cast<int>(text.size()) > key.width) {
     return Unexpected<std::string>("has " + std::to_string(text.size()) +
@@ -89,11 +138,15 @@ Expected<void, std::string> StoreReal(model::CaseRecord& record, const CaseKey& 
   }
   if (!std::isfinite(number)) return Unexpected<std::string>("is not a finite number");
   if (number < 0) return Unexpected<std::string>("is negative");
+  // As the field holds it: rounded to its decimals, as its mask shows it.
+  const std::string mask = RealMask(key);
+  if (const std::string shown = platform::MaskedNumber(number, mask); shown.front() != '%') {
+    number = platform::TextToNumber(shown);
+  }
   // Well below the field's largest value a number always fits; near it the
   // mask's own rounding decides.
   const double room = std::pow(10.0, key.width - 1 - key.decimals);
   if (number >= room - 1) {
-    const std::string mask = RealMask(key);
     if (platform::MaskedNumber(number, mask).front() == '%') {
       return Unexpected<std::string>("is too large for its field (" + mask + ")");
     }
@@ -144,6 +197,18 @@ Expected<void, std::string> StoreChoice(model::CaseRecord& record, const CaseKey
 
 }  // namespace
 
+std::string DecimalText(double value) {
+  const std::string shortest = platform::ShortestNumberText(value);
+  char fixed[400];
+  const auto result = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed);
+  constexpr size_t kLongerAllowed = 3;
+  if (result.ec == std::errc() &&
+      static_cast<size_t>(result.ptr - fixed) <= shortest.size() + kLongerAllowed) {
+    return {fixed, result.ptr};
+  }
+  return shortest;
+}
+
 Expected<GivenValue, std::string> ValueOfCell(const CaseKey& key, std::string_view cell) {
   GivenValue value;
   if (key.kind == KeyKind::kText || key.kind == KeyKind::kDate || key.kind == KeyKind::kChoice) {
@@ -161,6 +226,14 @@ Expected<GivenValue, std::string> ValueOfCell(const CaseKey& key, std::string_vi
   if (auto [at, error] = std::from_chars(begin, end, value.real, std::chars_format::general);
       error == std::errc() && at == end) {
     value.type = Type::kFloat;
+    // Spreadsheets write a whole-number column as 40.0 once a cell of it is
+    // empty.
+    constexpr double kLargestWhole = 1e15;
+    if (key.kind == KeyKind::kInteger && std::isfinite(value.real) &&
+        std::abs(value.real) < kLargestWhole && value.real == std::trunc(value.real)) {
+      value.type = Type::kInteger;
+      value.integer = static_cast<std::int64_t>(value.real);
+    }
     return value;
   }
   return Unexpected("\"" + std::string(cell) + "\" is not a number");

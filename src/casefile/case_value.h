@@ -21,6 +21,10 @@ struct GivenValue {
   double real = 0;           // kFloat
 };
 
+// A number as a person writes it: without an exponent while that is not
+// much longer (0.0002, 62.37), the shortest text that reads back exactly.
+std::string DecimalText(double value);
+
 // A CSV cell as the value its key takes: text for the text keys, a number
 // for the others, or what is wrong when the cell is not a number where one
 // is needed.

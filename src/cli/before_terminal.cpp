@@ -48,12 +48,17 @@ std::optional<int> RunBeforeTerminal(const Expected<CommandLine, std::string>& p
       break;
   }
   if (command_line.case_file.empty()) return std::nullopt;
-  casefile::CaseReading reading = casefile::ReadCaseFile(command_line.case_file);
-  if (!reading) {
-    TellUser(stderr, casefile::ErrorText(command_line.case_file, reading.error()));
+  Expected<casefile::CaseRead, casefile::CaseError> read =
+      casefile::ReadCaseFileWithPlaces(command_line.case_file);
+  if (!read) {
+    TellUser(stderr, casefile::ErrorText(command_line.case_file, read.error()));
     return kCaseFileStatus;
   }
-  starting_case = std::move(*reading);
+  for (const casefile::CaseError& warning :
+       casefile::NotGivenWarnings(read->record, read->places)) {
+    TellUser(stderr, casefile::ErrorText(command_line.case_file, warning));
+  }
+  starting_case = casefile::AsAfterAPass(std::move(read->record));
   return std::nullopt;
 }
 

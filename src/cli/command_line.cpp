@@ -50,6 +50,15 @@ Expected<Parsed, std::string> ParseFrom(int argc, char* argv[], int first,
   return parsed;
 }
 
+// ".toml" in any case of letters, as some file systems and tools spell it.
+bool EndsWithToml(std::string_view name) {
+  constexpr std::string_view kExtension = ".toml";
+  if (name.size() < kExtension.size()) return false;
+  const std::string_view end = name.substr(name.size() - kExtension.size());
+  return std::equal(end.begin(), end.end(), kExtension.begin(),
+                    [](char a, char b) { return (a | 0x20) == b; });
+}
+
 Expected<CommandLine, std::string> ParseCalc(int argc, char* argv[]) {
   static const option kCalcOptions[] = {{"json", no_argument, nullptr, 'j'},
                                         {"csv", no_argument, nullptr, 'c'},
@@ -114,7 +123,7 @@ Expected<CommandLine, std::string> ParseCommandLine(int argc, char* argv[]) {
   if (command_line.action != Action::kRunProgram) return command_line;
   if (parsed.operands.size() > 1) return UsageError("stray argument '" + parsed.operands[1] + "'");
   if (parsed.operands.size() == 1) {
-    if (!parsed.operands[0].ends_with(".toml")) {
+    if (!EndsWithToml(parsed.operands[0])) {
       return UsageError("stray argument '" + parsed.operands[0] + "'; a case file ends in .toml");
     }
     command_line.case_file = parsed.operands[0];

@@ -24,24 +24,49 @@ Unexpected<Refusal> Refused(RefusalKind kind, std::string message, int error_typ
   return Unexpected(Refusal{.kind = kind, .message = std::move(message), .error_type = error_type});
 }
 
+int ManualDimensionsGiven(const model::CaseRecord& record) {
+  return !record.OutsideDiameterEntry.empty() + !record.InsideDiameterEntry.empty() +
+         !record.WallThicknessEntry.empty();
+}
+
+// The manual dimensions ahead of the table, so that a pipe defined by hand
+// stays so whatever its rounded nominal size finds in the table; one
+// dimension alone defines nothing and is refused rather than passed over.
 std::optional<Refusal> LookUpPipe(model::CaseRecord& record, const model::Tables& tables) {
   const double nominal_size = record.NominalPipeSize == 0 ? 6 : record.NominalPipeSize;
-  if (LookUpPipeInTable(record, tables) == PipeTableOutcome::Found) return std::nullopt;
-  const ManualPipeResult manual =
-      DefineManualPipe(record, ManualPipeDimension(record.OutsideDiameterEntry),
-                       ManualPipeDimension(record.InsideDiameterEntry),
-                       ManualPipeDimension(record.WallThicknessEntry));
-  switch (manual.outcome) {
-    case ManualPipeOutcome::Defined:
-      return std::nullopt;
-    case ManualPipeOutcome::Refused:
-      return Refusal{.kind = RefusalKind::kManualPipe, .message = manual.refusal};
-    case ManualPipeOutcome::NotEnoughInputs:
-      break;
+  // The table first, for the size and schedule defaults as on the screens.
+  const bool found = LookUpPipeInTable(record, tables) == PipeTableOutcome::Found;
+  const int given = ManualDimensionsGiven(record);
+  if (given >= 2) {
+    const ManualPipeResult manual =
+        DefineManualPipe(record, ManualPipeDimension(record.OutsideDiameterEntry),
+                         ManualPipeDimension(record.InsideDiameterEntry),
+                         ManualPipeDimension(record.WallThicknessEntry));
+    if (manual.outcome == ManualPipeOutcome::Defined) return std::nullopt;
+    // The dimension refused, or when it was derived, one that gave it.
+    const model::InputField* named = manual.refusal.find("wall") != std::string::npos
+                                         ? &model::input::kWallThicknessEntry
+                                         : &model::input::kInsideDiameterEntry;
+    for (const model::InputField* given_field :
+         {named, &model::input::kWallThicknessEntry, &model::input::kInsideDiameterEntry}) {
+      if (!(record.*given_field->text).empty()) {
+        named = given_field;
+        break;
+      }
+    }
+    return Refusal{.kind = RefusalKind::kManualPipe, .message = manual.refusal, .input = named};
   }
+  if (found && given == 0) return std::nullopt;
+  const std::string pipe = "pipe size " + RefusalNumberText(nominal_size) + " in schedule ";
+  const model::InputField* alone =
+      !record.OutsideDiameterEntry.empty()  ? &model::input::kOutsideDiameterEntry
+      : !record.InsideDiameterEntry.empty() ? &model::input::kInsideDiameterEntry
+                                            : &model::input::kWallThicknessEntry;
   return Refusal{.kind = RefusalKind::kPipeNotInTable,
-                 .message = "pipe size " + RefusalNumberText(nominal_size) + " in schedule " +
-                            std::to_string(record.PipeSchedule) + " is not in the pipe table"};
+                 .message = pipe + std::to_string(record.PipeSchedule) +
+                            (found ? " is in the pipe table, but one pipe dimension is given"
+                                   : " is not in the pipe table"),
+                 .input = given == 0 ? &model::input::kNominalPipeSize : alone};
 }
 
 }  // namespace
@@ -55,8 +80,10 @@ Expected<CaseOutcome, Refusal> CalculateCase(model::CaseRecord& record, const mo
   }
   // Checked as typed: the defaults would derive a density from a negative
   // specific gravity and then blame the density.
-  if (std::optional<std::string> refusal = RefusedInput(record)) {
-    return Refused(RefusalKind::kInput, std::move(*refusal));
+  if (std::optional<InputRefusal> refusal = RefusedInputOf(record)) {
+    return Unexpected(Refusal{.kind = RefusalKind::kInput,
+                              .message = std::move(refusal->message),
+                              .input = refusal->input});
   }
   ApplyInputDefaults(record);
   try {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/case_record.h"
+#include "model/input_fields.h"
 
 namespace zelvo::hydraulics {
 
@@ -45,6 +46,9 @@ struct Refusal {
   RefusalKind kind;
   std::string message;
   int error_type = 0;  // kCalculation: the fault's error number
+  // The input at fault, when one is: a front end that knows where the case
+  // gave it names that place.
+  const model::InputField* input = nullptr;
 };
 
 // The notes of a case whose results the record holds, in order of

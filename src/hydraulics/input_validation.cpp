@@ -11,24 +11,33 @@ std::string RefusalNumberText(double value) {
   return std::string(text, result.ptr);
 }
 
-std::optional<std::string> RefusedInput(const model::CaseRecord& record) {
+std::optional<InputRefusal> RefusedInputOf(const model::CaseRecord& record) {
   struct Input {
     const char* name;
-    double value;
+    const model::InputField* field;
   };
   const Input inputs[] = {
-      {"Absolute roughness", record.AbsoluteRoughness},
-      {"Viscosity", record.Viscosity},
-      {"Specific gravity", record.SpecificGravity},
-      {"Density", record.Density},
+      {"Absolute roughness", &model::input::kRoughnessEntry},
+      {"Viscosity", &model::input::kViscosityEntry},
+      {"Specific gravity", &model::input::kSpecificGravityEntry},
+      {"Density", &model::input::kDensityEntry},
   };
   for (const Input& input : inputs) {
-    if (!std::isfinite(input.value)) return std::string(input.name) + " is too large";
-    if (input.value < 0) {
-      return std::string(input.name) + " " + RefusalNumberText(input.value) + " is negative";
+    const double value = record.*input.field->read_as;
+    if (!std::isfinite(value))
+      return InputRefusal{std::string(input.name) + " is too large", input.field};
+    if (value < 0) {
+      return InputRefusal{std::string(input.name) + " " + RefusalNumberText(value) + " is negative",
+                          input.field};
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> RefusedInput(const model::CaseRecord& record) {
+  std::optional<InputRefusal> refusal = RefusedInputOf(record);
+  if (!refusal) return std::nullopt;
+  return std::move(refusal->message);
 }
 
 }  // namespace zelvo::hydraulics

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/case_record.h"
+#include "model/input_fields.h"
 
 namespace zelvo::hydraulics {
 
@@ -15,6 +16,13 @@ namespace zelvo::hydraulics {
 // Checks the values as typed, so it belongs before ApplyInputDefaults,
 // which would derive a negative density from a negative specific gravity.
 std::optional<std::string> RefusedInput(const model::CaseRecord& record);
+
+// The same, with the input it is about.
+struct InputRefusal {
+  std::string message;
+  const model::InputField* input;
+};
+std::optional<InputRefusal> RefusedInputOf(const model::CaseRecord& record);
 
 // The number as the refusal texts show it: shortest form that reads back
 // exactly, for example "-0.001" or "2.5".

@@ -34,6 +34,15 @@ struct InputField {
   std::int16_t CaseRecord::*integer = nullptr;
   std::optional<Selector> selector = {};  // kChoice
   std::string_view comment = {};          // units, written after the value in a case file
+  // kText: a number typed as text (roughness, viscosity, the fluid's
+  // weight, the manual pipe dimensions), and the record field it is read
+  // into when the screens are left (none for the manual dimensions, which
+  // only the manual definition reads).
+  bool number_text = false;
+  double CaseRecord::*read_as = nullptr;
+  // Left empty or 0 the input is not given and the calculation puts a
+  // default in its place.
+  bool has_default = false;
 };
 
 namespace input {
@@ -54,14 +63,30 @@ constexpr InputField Text(std::string_view section, std::string_view name, int w
 }
 
 constexpr InputField Real(std::string_view section, std::string_view name, int width,
-                          double CaseRecord::*field, std::string_view comment = {}) {
+                          double CaseRecord::*field, std::string_view comment = {},
+                          bool has_default = true) {
   return {.section = section,
           .name = name,
           .kind = InputKind::kReal,
           .width = width,
           .decimals = kRealDecimals,
           .real = field,
-          .comment = comment};
+          .comment = comment,
+          .has_default = has_default};
+}
+
+constexpr InputField NumberText(std::string_view section, std::string_view name, int width,
+                                std::string CaseRecord::*field, double CaseRecord::*read_as,
+                                std::string_view comment) {
+  return {.section = section,
+          .name = name,
+          .kind = InputKind::kText,
+          .width = width,
+          .text = field,
+          .comment = comment,
+          .number_text = true,
+          .read_as = read_as,
+          .has_default = read_as != nullptr};
 }
 
 constexpr InputField Integer(std::string_view section, std::string_view name, int width,
@@ -101,18 +126,23 @@ inline constexpr InputField kFluidTitle =
 // Piping system, and the pipe the table lacks.
 inline constexpr InputField kNominalPipeSize =
     Real("pipe", "nominal_size", 6, &CaseRecord::NominalPipeSize, "in");
-inline constexpr InputField kPipeSchedule =
-    Integer("pipe", "schedule", 3, &CaseRecord::PipeSchedule);
+inline constexpr InputField kPipeSchedule = {.section = "pipe",
+                                             .name = "schedule",
+                                             .kind = InputKind::kInteger,
+                                             .width = 3,
+                                             .integer = &CaseRecord::PipeSchedule,
+                                             .has_default = true};
 inline constexpr InputField kRoughnessEntry =
-    Text("pipe", "roughness", 8, &CaseRecord::RoughnessEntry, "ft, as typed");
+    NumberText("pipe", "roughness", 8, &CaseRecord::RoughnessEntry, &CaseRecord::AbsoluteRoughness,
+               "ft, as typed");
 inline constexpr InputField kPipeLength = Real("pipe", "length", 9, &CaseRecord::PipeLength, "ft");
 inline constexpr InputField kOutsideDiameterEntry =
-    Text("pipe", "outside_diameter", 6, &CaseRecord::OutsideDiameterEntry,
-         "in, as typed; a pipe the table lacks");
-inline constexpr InputField kInsideDiameterEntry =
-    Text("pipe", "inside_diameter", 6, &CaseRecord::InsideDiameterEntry, "in, as typed");
-inline constexpr InputField kWallThicknessEntry =
-    Text("pipe", "wall_thickness", 6, &CaseRecord::WallThicknessEntry, "in, as typed");
+    NumberText("pipe", "outside_diameter", 6, &CaseRecord::OutsideDiameterEntry, nullptr,
+               "in, as typed; two of the three define the pipe");
+inline constexpr InputField kInsideDiameterEntry = NumberText(
+    "pipe", "inside_diameter", 6, &CaseRecord::InsideDiameterEntry, nullptr, "in, as typed");
+inline constexpr InputField kWallThicknessEntry = NumberText(
+    "pipe", "wall_thickness", 6, &CaseRecord::WallThicknessEntry, nullptr, "in, as typed");
 
 // Valves and fittings, in the order of the window.
 inline constexpr InputField kFittingCounts[] = {
@@ -132,7 +162,7 @@ inline constexpr InputField kFittingCounts[] = {
     Integer("fittings", "other_count", kCountWidth, &CaseRecord::OtherFittingCount),
 };
 inline constexpr InputField kOtherFittingK =
-    Real("fittings", "other_k", 5, &CaseRecord::OtherFittingK, "K of each other fitting");
+    Real("fittings", "other_k", 5, &CaseRecord::OtherFittingK, "K of each other fitting", false);
 
 // Fluid.
 inline constexpr InputField kFluidType = Choice("type", Selector::kFluidType);
@@ -141,13 +171,14 @@ inline constexpr InputField kInletTemperature =
 inline constexpr InputField kInletPressure =
     Real("fluid", "inlet_pressure", 7, &CaseRecord::InletPressure, "psia");
 inline constexpr InputField kViscosityEntry =
-    Text("fluid", "viscosity", 8, &CaseRecord::ViscosityEntry, "in viscosity_units, as typed");
+    NumberText("fluid", "viscosity", 8, &CaseRecord::ViscosityEntry, &CaseRecord::Viscosity,
+               "in viscosity_units, as typed");
 inline constexpr InputField kViscosityUnits = Choice("viscosity_units", Selector::kViscosityUnits);
 inline constexpr InputField kSpecificGravityEntry =
-    Text("fluid", "specific_gravity", 6, &CaseRecord::SpecificGravityEntry,
-         "water or air = 1, as typed");
-inline constexpr InputField kDensityEntry =
-    Text("fluid", "density", 6, &CaseRecord::DensityEntry, "lb/ft3, as typed");
+    NumberText("fluid", "specific_gravity", 6, &CaseRecord::SpecificGravityEntry,
+               &CaseRecord::SpecificGravity, "water or air = 1, as typed");
+inline constexpr InputField kDensityEntry = NumberText(
+    "fluid", "density", 6, &CaseRecord::DensityEntry, &CaseRecord::Density, "lb/ft3, as typed");
 inline constexpr InputField kFlowRate =
     Real("fluid", "flow_rate", 9, &CaseRecord::FlowRate, "in flow_units");
 inline constexpr InputField kFlowUnits = Choice("flow_units", Selector::kFlowUnits);

@@ -34,7 +34,8 @@ TEST(CsvReader, RecordsCellsAndLines) {
        {1, 3}},
   };
   for (const Case& c : cases) {
-    CsvReader reader(c.text);
+    casefile::BoundedInput input(c.text);
+    CsvReader reader(input);
     CsvRecord record;
     std::vector<std::vector<std::string>> got;
     std::vector<int> lines;
@@ -46,7 +47,8 @@ TEST(CsvReader, RecordsCellsAndLines) {
     EXPECT_EQ(lines, c.lines) << c.name;
     EXPECT_FALSE(reader.UnclosedQuote()) << c.name;
   }
-  CsvReader open_quote("\"never closed\n");
+  casefile::BoundedInput never_closed("\"never closed\n");
+  CsvReader open_quote(never_closed);
   CsvRecord record;
   EXPECT_TRUE(open_quote.Next(record));
   EXPECT_TRUE(open_quote.UnclosedQuote());
@@ -83,10 +85,11 @@ TEST(CalculateCase, PipesTheTableLacks) {
   const Case cases[] = {
       {"two dimensions define it", "4.5", "", "0.237", "", 4.026},
       {"one is not enough", "4.5", "", "",
-       "pipe size 7 in schedule 20 is not in the pipe table; give two of "
+       "pipe.outside_diameter: pipe size 7 in schedule 20 is not in the pipe table; give two of "
        "pipe.outside_diameter, pipe.inside_diameter and pipe.wall_thickness",
        0},
-      {"a wall of half the diameter", "4", "", "2", "Pipe inside diameter 0 is not positive", 0},
+      {"a wall of half the diameter", "4", "", "2",
+       "pipe.wall_thickness: Pipe inside diameter 0 is not positive", 0},
   };
   for (const Case& c : cases) {
     model::CaseRecord record;
@@ -96,7 +99,7 @@ TEST(CalculateCase, PipesTheTableLacks) {
     record.InsideDiameterEntry = c.inside;
     record.WallThicknessEntry = c.wall;
     const auto outcome = CalculateCase(record, tables);
-    EXPECT_EQ(outcome ? "" : outcome.error(), c.want_error) << c.name;
+    EXPECT_EQ(outcome ? "" : outcome.error().message, c.want_error) << c.name;
     if (c.want_error.empty()) {
       EXPECT_EQ(record.PipeInsideDiameter, c.want_inside_diameter) << c.name;
     }
@@ -180,6 +183,26 @@ TEST(ForEachCsvCase, TextCellsRefuseTheControlCodesInEitherForm) {
     });
     EXPECT_EQ(seen, want) << column;
   }
+}
+
+}  // namespace
+}  // namespace zelvo::batch
+
+namespace zelvo::batch {
+namespace {
+
+// A step that cannot give a finite value is told in words, with the error
+// number the screens show for it, never by its internal name.
+TEST(CalculateCase, FailedStepInTheUsersWords) {
+  model::Tables tables;
+  model::LoadTables(tables);
+  model::CaseRecord record;
+  record.FlowRate = 5e-324;  // below what a field holds, so only as a record
+  const auto outcome = CalculateCase(record, tables, {{&model::input::kFlowRate, 3, 13}});
+  ASSERT_FALSE(outcome);
+  EXPECT_EQ(casefile::ErrorText("tiny.toml", outcome.error()),
+            "tiny.toml:3: these inputs cannot be computed: the friction factor comes to a "
+            "division by zero (error 11 on the screens)");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ bad_case not_a_section   'pipe = 4\n'                                "1:8: pipe 
 bad_case key             '[pipe]\nsize = 4\n'                        '2:1: unknown key "size" in [pipe]'
 bad_case type_integer    '[pipe]\nschedule = "40"\n'                 "2:12: pipe.schedule must be a whole number, not a string"
 bad_case type_whole      '[fittings]\ngate = 2.0\n'                  "2:8: fittings.gate must be a whole number, not a floating-point number"
-bad_case type_text       '[pipe]\nroughness = 0.0002\n'              "2:13: pipe.roughness must be a string, not a floating-point number"
+bad_case type_text       '[pipe]\nroughness = true\n'                "2:13: pipe.roughness must be a string, not true or false"
 bad_case type_bool       '[fluid]\nflow_rate = true\n'               "2:13: fluid.flow_rate must be a number, not true or false"
 bad_case type_date       '[project]\ndate = 2026-03-07\n'            "2:8: project.date must be a string, not a date or time (quote it to make it text)"
 bad_case too_long        "[project]\ncompany = \"$(printf 'X%.0s' {1..26})\"\n" "2:11: project.company has 26 characters; the field holds 25"
@@ -41,10 +41,10 @@ bad_case control         '[project]\ncompany = "A\\u001bB"\n'        "2:11: proj
 bad_case control_picture '[project]\ncompany = "A\xe2\x86\x90@B"\n'   "2:11: project.company holds a control character"
 bad_case flow_units      '[fluid]\nflow_units = "GPH"\n'             '2:14: fluid.flow_units "GPH" is not one of "GPM", "BPH", "lb/hr", "SCFM", "ICFM"'
 bad_case fluid_type      '[fluid]\ntype = "steam"\n'                 '2:8: fluid.type "steam" is not one of "liquid", "gas"'
-bad_case not_in_table    '[pipe]\nnominal_size = 6\nschedule = 20\n' " pipe size 6 in schedule 20 is not in the pipe table; give two of pipe.outside_diameter"
-bad_case manual_one      '[pipe]\nnominal_size = 30\noutside_diameter = "30"\n' " pipe size 30 in schedule 40 is not in the pipe table"
-bad_case manual_zero     '[pipe]\nnominal_size = 7\noutside_diameter = "4"\nwall_thickness = "2"\n' " Pipe inside diameter 0 is not positive"
-bad_case roughness       '[pipe]\nroughness = "-0.001"\n'            " Absolute roughness -0.001 is negative"
+bad_case not_in_table    '[pipe]\nnominal_size = 6\nschedule = 20\n' "2:16: pipe.nominal_size: pipe size 6 in schedule 20 is not in the pipe table; give two of pipe.outside_diameter"
+bad_case manual_one      '[pipe]\nnominal_size = 30\noutside_diameter = "30"\n' "3:20: pipe.outside_diameter: pipe size 30 in schedule 40 is not in the pipe table"
+bad_case manual_zero     '[pipe]\nnominal_size = 7\noutside_diameter = "4"\nwall_thickness = "2"\n' "4:18: pipe.wall_thickness: Pipe inside diameter 0 is not positive"
+bad_case roughness       '[pipe]\nroughness = "-0.001"\n'            "2:13: pipe.roughness: Absolute roughness -0.001 is negative"
 # What a message quotes from the file goes out as text: control characters
 # and bytes that are not UTF-8 as \xNN, never as a command to the terminal.
 bad_case quoted_escape   '[pipe]\n"a\\u001b[31m" = 1\n'              '2:1: unknown key "a\x1B[31m" in [pipe]'
