@@ -115,13 +115,13 @@ tmux_wait_contains "Stopped"
 tmux_send_text 'bg'
 tmux_send Enter
 tmux_wait_contains "$(printf '%q' "$zelvo") &"
-# Typed at the shell, not taken by the program, which stops on reading.
+# Typed at the shell, not taken by the program. The program stops if it
+# reads before the shell does and waits on otherwise: which comes first is
+# the kernel's choice, so only the terminal is checked.
 # shellcheck disable=SC2016  # expanded by the inner shell
 tmux_send_text 'echo "shell has $((40 + 2))"'
 tmux_send Enter
 tmux_wait_contains "shell has 42"
-given_back
-wait_stopped
 given_back
 tmux_send_text fg
 tmux_send Enter
