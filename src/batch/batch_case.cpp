@@ -1,9 +1,11 @@
 #include "batch/batch_case.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "batch/csv_reader.h"
+#include "batch/result_fields.h"
 #include "casefile/case_file_reader.h"
 #include "casefile/case_keys.h"
 #include "casefile/case_value.h"
@@ -15,6 +17,8 @@ using casefile::CaseError;
 using casefile::CaseKey;
 
 // Some ten million cases; more is better split into several files.
+constexpr std::string_view kLabelColumn = "label";
+
 constexpr std::uintmax_t kLargestCsvFile = std::uintmax_t{1} << 30;
 
 std::string_view Trimmed(std::string_view text) {
@@ -33,6 +37,11 @@ Expected<std::vector<const CaseKey*>, CaseError> HeaderKeys(const CsvRecord& hea
   std::vector<const CaseKey*> keys;
   for (size_t column = 0; column < header.cells.size(); ++column) {
     const std::string_view name = Trimmed(header.cells[column]);
+    // A CSV output read back: its own columns are not inputs.
+    if (name == kLabelColumn || IsOutputColumn(name)) {
+      keys.push_back(nullptr);
+      continue;
+    }
     const size_t dot = name.find('.');
     const CaseKey* key = dot == std::string_view::npos
                              ? nullptr
@@ -62,6 +71,7 @@ Expected<void, std::string> ReadRow(model::CaseRecord& record,
                       std::to_string(keys.size()));
   }
   for (size_t column = 0; column < keys.size(); ++column) {
+    if (keys[column] == nullptr) continue;
     const CaseKey& key = *keys[column];
     const bool text_key =
         key.kind == casefile::KeyKind::kText || key.kind == casefile::KeyKind::kDate;
@@ -96,11 +106,19 @@ void ForEachCsvCase(std::string_view file, std::string_view text,
     batch_case.source = batch_case.file;
     return Fail(batch_case, keys.error(), each);
   }
+  const auto label_column =
+      std::find_if(row.cells.begin(), row.cells.end(),
+                   [](const std::string& cell) { return Trimmed(cell) == kLabelColumn; }) -
+      row.cells.begin();
   while (reader.Next(row)) {
     batch_case.source = batch_case.file + ":" + std::to_string(row.line);
     batch_case.picture_stem = stem + "-" + std::to_string(row.line);
     batch_case.record = model::CaseRecord{};
     batch_case.error.reset();
+    batch_case.label.clear();
+    if (static_cast<size_t>(label_column) < row.cells.size()) {
+      batch_case.label = row.cells[static_cast<size_t>(label_column)];
+    }
     const Expected<void, std::string> read = reader.UnclosedQuote()
                                                  ? Unexpected<std::string>("a quote is left open")
                                                  : ReadRow(batch_case.record, *keys, row);

@@ -18,6 +18,7 @@ struct BatchCase {
   model::CaseRecord record;  // as read, the typed numbers read too
   std::optional<casefile::CaseError> error;
   std::string file;  // the file, for the error's place
+  std::string label;
 };
 
 // Calls `each` for every case of the file at `path`, in order; a file that
