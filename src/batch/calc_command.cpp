@@ -50,8 +50,14 @@ class CalcRun {
         out_(out),
         form_(MakeResultsForm(options.format, options.curve)),
         workers_(WorkerCount(options.jobs), [this](CaseChunk& chunk) { Work(chunk); }),
-        // Enough in flight that no worker waits for the writing, no more.
-        window_(2 * static_cast<size_t>(WorkerCount(options.jobs)) + 2) {
+        // Enough in flight that no worker waits for the writing, no more;
+        // one thread does each chunk as it is given.
+        window_(WorkerCount(options.jobs) == 1
+                    ? 1
+                    : 2 * static_cast<size_t>(WorkerCount(options.jobs)) + 2),
+        // A report takes far longer than its case: a chunk of one, so that
+        // a failed write stops the reports at once.
+        cases_per_chunk_(options.report ? 1 : kCasesPerChunk) {
     model::LoadTables(tables_);
     settings_ = {.tables = &tables_,
                  .form = form_.get(),
@@ -104,7 +110,7 @@ class CalcRun {
     CaseChunk& chunk = filling_;
     if (chunk.cases.size() <= chunk.count) chunk.cases.emplace_back();
     chunk.cases[chunk.count++].input = batch_case;
-    if (chunk.count == kCasesPerChunk) Give();
+    if (chunk.count == cases_per_chunk_) Give();
   }
 
   // The chunk being filled to the workers, once there is room.
@@ -187,6 +193,7 @@ class CalcRun {
   // Last: its threads end before what they use goes.
   OrderedWorkers<CaseChunk> workers_;
   size_t window_;
+  size_t cases_per_chunk_;
 };
 
 }  // namespace

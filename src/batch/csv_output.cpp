@@ -50,7 +50,7 @@ void CsvForm::AppendCase(std::string& out, const OutputCase& output_case) const 
   }
   for (const casefile::CaseKey& key : casefile::CaseKeys()) {
     out += ',';
-    if (record != nullptr) AppendCsvValue(out, InputValueUsed(key, *record));
+    if (record != nullptr) AppendCsvValue(out, InputCellForSweep(key, *record));
   }
   out += '\n';
 }

@@ -1,6 +1,7 @@
 #include "batch/input_values.h"
 
 #include "platform/text/cp437.h"
+#include "platform/text/number_text.h"
 
 namespace zelvo::batch {
 namespace {
@@ -19,10 +20,15 @@ constexpr TypedNumber kTypedNumbers[] = {
     {&CaseRecord::DensityEntry, &CaseRecord::Density},
 };
 
-ResultValue TextValue(const casefile::CaseKey& key, const CaseRecord& record) {
+const TypedNumber* TypedNumberOf(const casefile::CaseKey& key) {
   for (const TypedNumber& typed : kTypedNumbers) {
-    if (key.text == typed.entry) return record.*typed.used;
+    if (key.text != nullptr && key.text == typed.entry) return &typed;
   }
+  return nullptr;
+}
+
+ResultValue TextValue(const casefile::CaseKey& key, const CaseRecord& record) {
+  if (const TypedNumber* typed = TypedNumberOf(key)) return record.*typed->used;
   const std::string& text = record.*key.text;
   // A manual pipe dimension not given is not one of 0.
   if (text.empty() && key.section == "pipe") return {};
@@ -45,6 +51,14 @@ ResultValue InputValueUsed(const casefile::CaseKey& key, const CaseRecord& recor
   }
   if (const auto name = casefile::ChoiceNameOf(key, record)) return *name;
   return {};
+}
+
+ResultValue InputCellForSweep(const casefile::CaseKey& key, const CaseRecord& record) {
+  const TypedNumber* typed = TypedNumberOf(key);
+  if (typed == nullptr) return InputValueUsed(key, record);
+  const double used = record.*typed->used;
+  if (static_cast<int>(platform::ShortestNumberText(used).size()) <= key.width) return used;
+  return record.*typed->entry;
 }
 
 }  // namespace zelvo::batch

@@ -15,4 +15,11 @@ namespace zelvo::batch {
 // given; the titles as UTF-8; a choice by its case-file name.
 ResultValue InputValueUsed(const casefile::CaseKey& key, const model::CaseRecord& record);
 
+// The same as a sweep's cell reads it back to the same case: a number typed
+// as text whose value used is longer than its field holds (a density the
+// defaults derived from the specific gravity and the inlet conditions) as
+// typed instead, so that reading it back derives it again, exactly. The
+// results carry such values in full.
+ResultValue InputCellForSweep(const casefile::CaseKey& key, const model::CaseRecord& record);
+
 }  // namespace zelvo::batch

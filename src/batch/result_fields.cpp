@@ -43,6 +43,10 @@ constexpr ResultField kFields[] = {
     {"flow_rate", Figure<&CaseRecord::FlowRate>},
     {"flow_units", [](const CaseRecord& r) { return ChoiceName(r, "fluid", "flow_units"); }},
     {"inside_diameter_in", Figure<&CaseRecord::PipeInsideDiameter>},
+    // As the calculation took them, derived from each other or from the
+    // inlet conditions when not given.
+    {"specific_gravity", Figure<&CaseRecord::SpecificGravity>},
+    {"density_lb_ft3", Figure<&CaseRecord::Density>},
     {"flow_velocity_ft_s", Figure<&CaseRecord::FlowVelocity>},
     {"reynolds_number", Figure<&CaseRecord::ReynoldsNumber>},
     {"friction_factor", Figure<&CaseRecord::FrictionFactor>},
