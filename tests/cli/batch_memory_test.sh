@@ -21,6 +21,9 @@ sweep 30000 >small.csv
 sweep 300000 >large.csv
 
 # Peak resident set in KB of zelvo alone, its output counted as it streams.
+# Under AddressSanitizer freed memory is held back for a while, which would
+# count as growth: it is given back at once here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0"
 peak_kb() {
   local file=$1 cases
   cases=$(/usr/bin/time -f %M -o rss "$zelvo" calc --json -j 4 "$file" | grep -c '^      "source": ')
