@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -264,6 +266,38 @@ TEST_F(BatchOutput, WorkerThreadsKeepTheInputOrder) {
       EXPECT_EQ(many.errors, one.errors) << jobs;
     }
   }
+}
+
+// The curve's pictures, drawn by the workers side by side, are those one
+// thread draws, byte for byte, one per computed case.
+TEST_F(BatchOutput, WorkerThreadsDrawTheSamePictures) {
+  std::string text = "pipe.nominal_size,fluid.type,fluid.flow_rate\n";
+  for (int i = 0; i < 40; ++i) {
+    text += std::to_string(2 + i % 4) + (i % 2 ? ",gas," : ",liquid,") +
+            (i == 7 ? "-5" : std::to_string(100 + 10 * i)) + "\n";
+  }
+  const std::string sweep = Write("drawn.csv", text);
+  std::vector<std::string> outputs;
+  std::vector<std::map<std::string, std::string>> pictures;
+  for (int jobs : {1, 6}) {
+    CalcOptions options;
+    options.format = OutputFormat::kJson;
+    options.curve = true;
+    options.jobs = jobs;
+    options.plot_folder = (folder_ / ("plots-" + std::to_string(jobs))).string();
+    options.files = {sweep};
+    outputs.push_back(Calc(options).out);
+    std::map<std::string, std::string>& drawn = pictures.emplace_back();
+    for (const fs::directory_entry& entry : fs::directory_iterator(options.plot_folder)) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      drawn[entry.path().filename().string()] =
+          std::string(std::istreambuf_iterator<char>(file), {});
+    }
+  }
+  EXPECT_TRUE(outputs[0] == outputs[1]);
+  EXPECT_EQ(pictures[0].size(), 39u);
+  EXPECT_FALSE(pictures[0].contains("drawn-9.png"));
+  EXPECT_TRUE(pictures[0] == pictures[1]);
 }
 
 // Output, read back as a sweep, gives the same cases: every cell but the
