@@ -96,9 +96,12 @@ CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: good.toml: plots/good.png exists;
   calc --report --plot plots good.toml
 CLI_BOTH_STREAMS=1 expect_run 1 stdout "  Pipe inside diameter      4.026 in" calc --plot plots good.toml
 [[ $(cat plots/good.png) == keep ]] || { echo "FAIL: plots/good.png was overwritten" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+[[ -s plots/good.svg && -s plots/good-screen.png ]] ||
+  { echo "FAIL: the pictures beside plots/good.png: $(ls plots)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
 [[ -e zelvo-report-001.prn ]] || { echo "FAIL: a case whose picture failed wrote no report" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
 # A bad case in a CSV writes no picture; the good rows do.
 CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: rows.csv:3:" calc --plot plots rows.csv
-[[ -s plots/rows-2.png && ! -e plots/rows-3.png ]] ||
+[[ -s plots/rows-2.svg && -s plots/rows-2.png && -s plots/rows-2-screen.png &&
+   -z $(find plots -name 'rows-3*') ]] ||
   { echo "FAIL: pictures of rows.csv: $(ls plots)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
 cli_finish bad_input_test

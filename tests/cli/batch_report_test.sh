@@ -27,7 +27,12 @@ want="zelvo: two.csv:2: wrote zelvo-report-001.prn, zelvo-report-001.txt, zelvo-
 zelvo: two.csv:3: plots/two-3.png exists; not overwritten
 zelvo: two.csv:3: wrote zelvo-report-002.prn, zelvo-report-002.txt, zelvo-report-002.pdf, zelvo-report-002.toml"
 [[ $(cat err) == "$want" ]] || problem "stderr:"$'\n'"$(cat err)"$'\n'"want:"$'\n'"$want"
-[[ $(cat plots/two-3.png) == keep && -s plots/two-2.png ]] || problem "pictures: $(ls plots)"
+# The chart's PNG that exists stays; its SVG and the F6 plot are written.
+[[ $(cat plots/two-3.png) == keep && -s plots/two-3.svg && -s plots/two-3-screen.png ]] ||
+  problem "pictures of row 3: $(ls plots)"
+for file in two-2.svg two-2.png two-2-screen.png; do
+  [[ -s plots/$file ]] || problem "no plots/$file: $(ls plots)"
+done
 # Both cases have their results.
 [[ $(grep -c '^two.csv:[23],\(first\|dated\),,4\?6\?,' out.csv) == 2 ]] || problem "results:"$'\n'"$(cat out.csv)"
 

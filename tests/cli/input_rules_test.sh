@@ -126,4 +126,18 @@ stdin_run 'pipe.nominal_size\n4\n2\n' $'\nstdin:3,,,2,40,'
 stdin_run '[fluid]\ndensity = "x"\n' 'zelvo: stdin:2:11: fluid.density "x" is not a number'
 stdin_run '' 'zelvo: stdin: holds no keys'
 
+# The warnings and errors of a sweep computed on worker threads come in the
+# order of its rows, as on one.
+{
+  echo pipe.nominal_size,pipe.length
+  for ((i = 0; i < 600; ++i)); do echo "4,$((i % 3 == 0 ? 0 : i % 7 == 0 ? -1 : 500))"; done
+} >warned.csv
+"$zelvo" calc --csv -j 1 warned.csv 2>one.txt >/dev/null || true
+"$zelvo" calc --csv -j 8 warned.csv 2>eight.txt >/dev/null || true
+[[ $(sed -n 1p one.txt) == "zelvo: warned.csv:2: pipe.length 0 $not_given 100 is used" &&
+   $(grep -c "$not_given" one.txt) == 200 && $(grep -c "is negative" one.txt) == 57 ]] ||
+  { echo "FAIL: warned.csv: $(head -3 one.txt)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+cmp -s one.txt eight.txt ||
+  { echo "FAIL: warned.csv on 8 threads: $(diff one.txt eight.txt | head -5)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+
 cli_finish input_rules_test
