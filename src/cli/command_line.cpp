@@ -187,8 +187,8 @@ Expected<CommandLine, std::string> ParseCommandLine(int argc, char* argv[]) {
 
 std::string UsageText() {
   return "Usage: zelvo [CASE.toml]\n"
-         "       zelvo calc [--json | --csv] [--method M] [--curve] [--report] [--plot DIR]\n"
-         "                  [-j N] FILE...\n"
+         "       zelvo calc [--json | --csv] [--method M] [--curve] [--report]\n"
+         "                  [--plot DIR] [-j N] FILE...\n"
          "       zelvo --help | --version\n"
          "\n"
          "Friction loss and pressure drop of a pipeline, full-screen in the terminal.\n"
@@ -201,8 +201,8 @@ std::string UsageText() {
 }
 
 std::string CalcUsageText() {
-  return "Usage: zelvo calc [--json | --csv] [--method M] [--curve] [--report] [--plot DIR]\n"
-         "                  [-j N] FILE...\n"
+  return "Usage: zelvo calc [--json | --csv] [--method M] [--curve] [--report]\n"
+         "                  [--plot DIR] [-j N] FILE...\n"
          "\n" +
          CalcOptionsText() + "  -h, --help   show this text\n";
 }
