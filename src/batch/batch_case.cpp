@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/csv_reader.h"
+#include "batch/result_fields.h"
 #include "casefile/case_file_reader.h"
 #include "casefile/case_keys.h"
 #include "casefile/case_value.h"
@@ -36,7 +37,8 @@ void Fail(BatchCase& batch_case, CaseError error, const std::function<void(Batch
   each(batch_case);
 }
 
-// The header's columns: a case key each, or the label (no key).
+// The header's columns: a case key each, or none for the label and the
+// columns of an output read back.
 struct Columns {
   std::vector<const CaseKey*> keys;
   std::optional<size_t> label;
@@ -51,6 +53,11 @@ Expected<Columns, CaseError> HeaderColumns(const CsvRecord& header) {
       if (columns.label)
         return Unexpected(CaseError{header.line, 0, place + "label is named twice"});
       columns.label = column;
+      columns.keys.push_back(nullptr);
+      continue;
+    }
+    // A CSV output read back: its own columns are not inputs.
+    if (IsOutputColumn(name)) {
       columns.keys.push_back(nullptr);
       continue;
     }
@@ -82,7 +89,7 @@ Expected<void, std::string> ReadRow(BatchCase& batch_case, const Columns& column
                       std::to_string(columns.keys.size()));
   }
   for (size_t column = 0; column < columns.keys.size(); ++column) {
-    if (columns.keys[column] == nullptr) continue;  // the label
+    if (columns.keys[column] == nullptr) continue;  // the label, an output's column
     const CaseKey& key = *columns.keys[column];
     const bool text_key = (key.kind == casefile::KeyKind::kText && !key.number_text) ||
                           key.kind == casefile::KeyKind::kDate;

@@ -2,41 +2,44 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
-#include <vector>
 
 #include "batch/batch_case.h"
-#include "batch/case_calculation.h"
-#include "batch/new_file.h"
-#include "casefile/case_file_writer.h"
-#include "chart/chart_data.h"
-#include "chart/chart_svg.h"
-#include "drawing_loader/module_chart_png.h"
-#include "errors/program_error.h"
+#include "batch/case_reports.h"
+#include "batch/case_work.h"
+#include "batch/checked_output.h"
+#include "batch/ordered_workers.h"
 #include "errors/user_message.h"
-#include "hydraulics/system_curve.h"
-#include "pdf/report_destination.h"
-#include "picture/png_picture.h"
-#include "platform/graphics/graphics_screen.h"
-#include "platform/printer/printer_port.h"
+#include "platform/process/deferred_end_signals.h"
+#include "platform/process/end_request.h"
 #include "platform/process/unfinished_files.h"
-#include "report/report_document.h"
-#include "report/report_page.h"
-#include "results/curve_drawing.h"
-#include "results/system_curve_drawing.h"
 
 namespace zelvo::batch {
 namespace {
 
-// The F6 plot of the case, as the graphics screen shows it.
-std::string CurvePicture(const model::CaseRecord& record, const hydraulics::SystemCurve& curve) {
-  platform::GraphicsScreen screen;
-  results::DrawCurve(screen, results::CurvePointsOf(curve), hydraulics::kSystemCurvePointCount,
-                     true, true, results::SystemCurveTitles(record));
-  return picture::PngOfScreen(screen);
+// Cases handed to a worker at once: enough that handing them over costs
+// little beside computing them, few enough that the output keeps flowing.
+constexpr size_t kCasesPerChunk = 128;
+
+// Consecutive cases of the run and their texts, one after the other.
+struct CaseChunk {
+  std::vector<CaseWork> cases;  // the first `count` are in use
+  size_t count = 0;
+  std::string text;
+  std::vector<size_t> text_ends;  // where each case's text ends
+};
+
+// Thrown out of the reading of the files once the run is to stop.
+struct StopReading {};
+
+int WorkerCount(int asked) {
+  if (asked > 0) return asked;
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 class CalcRun {
@@ -45,26 +48,52 @@ class CalcRun {
       : options_(options),
         errors_(errors),
         out_(out),
-        output_(MakeResultsOutput(options.format, options.curve, out_)) {
+        form_(MakeResultsForm(options.format, options.curve)),
+        workers_(WorkerCount(options.jobs), [this](CaseChunk& chunk) { Work(chunk); }),
+        // Enough in flight that no worker waits for the writing, no more;
+        // one thread does each chunk as it is given.
+        window_(WorkerCount(options.jobs) == 1
+                    ? 1
+                    : 2 * static_cast<size_t>(WorkerCount(options.jobs)) + 2),
+        // A report takes far longer than its case: a chunk of one, so that
+        // a failed write stops the reports at once.
+        cases_per_chunk_(options.report ? 1 : kCasesPerChunk) {
     model::LoadTables(tables_);
-    if (options.report) {
-      // The report files F7 writes when no printer is named, the PDF too.
-      printer_.emplace(pdf::ReportFilesWithPdf());
-    }
+    settings_ = {.tables = &tables_,
+                 .form = form_.get(),
+                 .curve = options.curve,
+                 .plot_folder = options.plot_folder,
+                 .method = options.method};
+    if (options.report) reports_.emplace();
   }
 
   void Run() {
-    for (const std::string& file : options_.files) {
-      ForEachCase(file, [this](BatchCase& batch_case) { RunCase(batch_case); });
+    out_.Write(form_->Opening());
+    try {
+      for (const std::string& file : options_.files) {
+        ForEachCase(file, [this](const BatchCase& batch_case) { Add(batch_case); });
+      }
+      Give();
+    } catch (const StopReading&) {
+      // The cases in flight are written up to the stop below.
     }
-    output_->Finish();
+    CaseChunk chunk;
+    while (workers_.TakeOldest(chunk)) WriteOut(chunk);
+    if (!out_.Failed()) out_.Write(form_->Closing());
     // Results that did not reach their stream are a failure like any other.
     if (const Expected<void, std::string> finished = out_.Finish(); !finished) {
       Fail("cannot write the results: " + finished.error());
     }
+    if (stopped_by_ != 0) {
+      TellUser(errors_, "stopped by " + std::string(platform::SignalName(stopped_by_)) + "; " +
+                            std::to_string(cases_written_) + " cases written");
+    }
   }
 
-  bool AnyFailed() const { return any_failed_; }
+  int Status() const {
+    if (stopped_by_ != 0) return 128 + stopped_by_;
+    return any_failed_ ? 1 : 0;
+  }
 
  private:
   void Fail(const std::string& text) {
@@ -72,76 +101,105 @@ class CalcRun {
     TellUser(errors_, text);
   }
 
-  void RunCase(const BatchCase& batch_case) {
-    if (batch_case.error) return Fail(casefile::ErrorText(batch_case.file, *batch_case.error));
-    for (const casefile::CaseError& warning : batch_case.warnings) {
-      TellUser(errors_, casefile::ErrorText(batch_case.file, warning));
+  bool Stopping() {
+    if (stopped_by_ == 0) stopped_by_ = platform::EndRequestSignal();
+    return stopped_by_ != 0 || out_.Failed();
+  }
+
+  void Add(const BatchCase& batch_case) {
+    if (Stopping()) throw StopReading{};
+    CaseChunk& chunk = filling_;
+    if (chunk.cases.size() <= chunk.count) chunk.cases.emplace_back();
+    chunk.cases[chunk.count++].input = batch_case;
+    if (chunk.count == cases_per_chunk_) Give();
+  }
+
+  // The chunk being filled to the workers, once there is room.
+  void Give() {
+    if (filling_.count == 0) return;
+    CaseChunk done;
+    while (workers_.InFlight() >= window_ && workers_.TakeOldest(done)) WriteOut(done);
+    while (workers_.TakeOldestIfDone(done)) WriteOut(done);
+    workers_.Give(std::move(filling_));
+    // A written chunk lends its room to the next.
+    filling_ = std::move(done);
+    filling_.count = 0;
+    if (Stopping()) throw StopReading{};
+  }
+
+  void Work(CaseChunk& chunk) {
+    chunk.text.clear();
+    chunk.text_ends.clear();
+    for (size_t i = 0; i < chunk.count; ++i) {
+      // Before every case: the chunk cannot know which is the run's first,
+      // so WriteOut drops that one.
+      chunk.text += form_->Separator();
+      DoCaseWork(chunk.cases[i], settings_, chunk.text);
+      chunk.text_ends.push_back(chunk.text.size());
     }
-    model::CaseRecord record = batch_case.record;
-    const Expected<hydraulics::CaseOutcome, casefile::CaseError> outcome =
-        CalculateCase(record, tables_, batch_case.places, options_.method);
-    if (!outcome) return Fail(casefile::ErrorText(batch_case.file, outcome.error()));
-    std::optional<hydraulics::SystemCurve> curve;
-    pictures_.clear();
+  }
+
+  // In input order: the messages and reports of each case, then the texts,
+  // up to the first case after a stop.
+  void WriteOut(CaseChunk& chunk) {
+    size_t cases = 0;
+    while (cases < chunk.count && !Stopping()) {
+      if (!WriteCaseFiles(chunk.cases[cases])) break;
+      ++cases;
+    }
+    for (size_t i = cases; i < chunk.count; ++i) RemovePictures(chunk.cases[i]);
+    if (cases == 0 || out_.Failed()) return;
+    std::string_view text(chunk.text.data(), chunk.text_ends[cases - 1]);
+    // The run's first case has no separator before it.
+    if (cases_written_ == 0) text.remove_prefix(form_->Separator().size());
+    out_.Write(text);
+    cases_written_ += cases;
+  }
+
+  // False when an end was requested in the middle of the case's report.
+  bool WriteCaseFiles(CaseWork& work) {
+    if (!work.input.error) {
+      for (const casefile::CaseError& warning : work.input.warnings) {
+        TellUser(errors_, casefile::ErrorText(work.input.file, warning));
+      }
+    }
+    if (!work.computed) Fail(work.error);
+    for (const std::string& fault : work.picture_faults) Fail(work.input.source + ": " + fault);
+    if (!reports_ || !work.computed) return true;
+    bool failed = false;
+    std::vector<std::string> lines;
     try {
-      if (options_.curve || !options_.plot_folder.empty()) {
-        model::CaseRecord working = record;
-        curve = hydraulics::SystemCurveOf(working, tables_);
-      }
-      if (!options_.plot_folder.empty()) {
-        if (const Expected<void, std::string> written = WritePictures(batch_case, record, *curve);
-            !written) {
-          return Fail(batch_case.source + ": " + written.error());
-        }
-      }
-      if (printer_) {
-        printer_->AttachFile("toml", casefile::CaseFileText(record));
-        printer_->DescribeReport(report::ReportDocumentOf(record, tables_));
-        report::PrintReportUnattended(*printer_, record);
-      }
-    } catch (const std::exception& error) {
-      RemovePictures();
-      return Fail(batch_case.source + ": " + error.what());
+      lines = reports_->Write(*work.computed, tables_, failed);
+    } catch (const platform::EndRequested& end) {
+      stopped_by_ = end.signal_number;
+      RemovePictures(work);
+      return false;
     }
-    output_->Add(batch_case.source, record, curve ? &*curve : nullptr);
+    for (const std::string& line : lines) TellUser(errors_, work.input.source + ": " + line);
+    any_failed_ |= failed;
+    return true;
   }
 
-  // The chart as NAME.svg and NAME.png, the graphics screen's plot as
-  // NAME-screen.png; what is wrong when one cannot be written (those
-  // written before it are removed).
-  Expected<void, std::string> WritePictures(const BatchCase& batch_case,
-                                            const model::CaseRecord& record,
-                                            const hydraulics::SystemCurve& curve) {
-    const chart::ChartData chart = chart::ChartDataOf(record, curve);
-    const std::string stem = options_.plot_folder + "/" + batch_case.picture_stem;
-    const std::pair<std::string, std::string> pictures[] = {
-        {stem + ".svg", chart::ChartSvg(chart)},
-        {stem + ".png", drawing::ChartPng(chart)},
-        {stem + "-screen.png", CurvePicture(record, curve)},
-    };
-    for (const auto& [path, bytes] : pictures) {
-      if (Expected<void, std::string> written = WriteNewFile(path, bytes); !written) {
-        RemovePictures();
-        return written;
-      }
-      pictures_.push_back(path);
-    }
-    return {};
-  }
-
-  void RemovePictures() {
-    for (const std::string& path : pictures_) ::unlink(path.c_str());
-    pictures_.clear();
+  static void RemovePictures(CaseWork& work) {
+    for (const std::string& path : work.pictures) ::unlink(path.c_str());
+    work.pictures.clear();
   }
 
   const CalcOptions& options_;
   std::FILE* errors_;
   CheckedOutput out_;
-  std::unique_ptr<ResultsOutput> output_;
+  std::unique_ptr<ResultsForm> form_;
   model::Tables tables_;
-  std::optional<platform::PrinterPort> printer_;
+  CaseWorkSettings settings_;
+  std::optional<CaseReports> reports_;
+  CaseChunk filling_;
+  size_t cases_written_ = 0;
+  int stopped_by_ = 0;
   bool any_failed_ = false;
-  std::vector<std::string> pictures_;  // written for the case at hand
+  // Last: its threads end before what they use goes.
+  OrderedWorkers<CaseChunk> workers_;
+  size_t window_;
+  size_t cases_per_chunk_;
 };
 
 }  // namespace
@@ -155,11 +213,13 @@ int RunCalc(const CalcOptions& options, std::FILE* out, std::FILE* errors) {
       return 1;
     }
   }
-  // No signal leaves a report file half written.
+  // No signal leaves a report file half written, and the three that end a
+  // run by hand end it between two cases.
   const platform::UnfinishedFilesRemovedOnSignals removal;
+  const platform::DeferredEndSignals deferred;
   CalcRun run(options, out, errors);
   run.Run();
-  return run.AnyFailed() ? 1 : 0;
+  return run.Status();
 }
 
 }  // namespace zelvo::batch

@@ -19,13 +19,17 @@ struct CalcOptions {
   std::string plot_folder;  // not empty: each case's chart (SVG, PNG) and F6 plot there
   // The screens' own method, or the exact one.
   model::CalculationMethod method = model::CalculationMethod::kProgram;
+  int jobs = 0;  // worker threads; 0: one per core
   std::vector<std::string> files;
 };
 
-// Every case of every file, in order. A case that cannot be read or
-// computed is named on `errors` with what is wrong and gives no output and
-// no files; the others go on. 0 when every case went through and the results
-// reached `out`, 1 otherwise.
+// Every case of every file, in order, each in its place in the output: a
+// case that cannot be read or computed with what is wrong (told on `errors`
+// too), the others with their results. Stops at the first write to `out`
+// that fails, and at a case boundary on SIGINT, SIGTERM or SIGHUP, the
+// output closed and the cases written told. 0 when every case went through
+// and the results reached `out`, 128 + the signal's number when stopped by
+// one, 1 otherwise.
 int RunCalc(const CalcOptions& options, std::FILE* out, std::FILE* errors);
 
 }  // namespace zelvo::batch

@@ -15,6 +15,8 @@ class CheckedOutput {
   explicit CheckedOutput(std::FILE* stream) : stream_(stream) {}
 
   void Write(std::string_view text);
+  // True once a write has failed: nothing more need be computed for it.
+  bool Failed() const { return failure_ != 0; }
   // Flushes the stream. Success when every byte went out, otherwise why not
   // ("No space left on device").
   Expected<void, std::string> Finish();

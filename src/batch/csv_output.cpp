@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "batch/input_values.h"
 #include "batch/number_cells.h"
 #include "batch/result_fields.h"
+#include "casefile/case_keys.h"
 
 namespace zelvo::batch {
 
-CsvOutput::CsvOutput(bool with_curve, CheckedOutput& out) : with_curve_(with_curve), out_(out) {
-  std::string header = "source";
+std::string CsvForm::Opening() const {
+  std::string header = "source,label,error";
   for (const ResultField& field : ResultFields()) {
     header += ',';
     header += field.name;
@@ -18,28 +20,39 @@ CsvOutput::CsvOutput(bool with_curve, CheckedOutput& out) : with_curve_(with_cur
       header += ",curve_flow_" + std::to_string(k) + ",curve_friction_head_ft_" + std::to_string(k);
     }
   }
-  header += '\n';
-  out_.Write(header);
+  for (const casefile::CaseKey& key : casefile::CaseKeys()) {
+    header += ',';
+    header += casefile::QualifiedName(key);
+  }
+  return header + '\n';
 }
 
-void CsvOutput::Add(std::string_view source, const model::CaseRecord& record,
-                    const hydraulics::SystemCurve* curve) {
-  row_.clear();
-  AppendCsvCell(row_, source);
+void CsvForm::AppendCase(std::string& out, const OutputCase& output_case) const {
+  AppendCsvCell(out, output_case.source);
+  out += ',';
+  AppendCsvCell(out, output_case.label);
+  out += ',';
+  AppendCsvCell(out, output_case.error);
+  const model::CaseRecord* record = output_case.record;
+  // A failed case's row is as wide as the others, its cells empty.
   for (const ResultField& field : ResultFields()) {
-    row_ += ',';
-    AppendResultValue(row_, field.value(record));
+    out += ',';
+    if (record != nullptr) AppendCsvValue(out, field.value(*record));
   }
-  if (with_curve_ && curve != nullptr) {
-    for (const hydraulics::SystemCurvePoint& point : *curve) {
-      row_ += ',';
-      AppendResultValue(row_, point.flow);
-      row_ += ',';
-      AppendResultValue(row_, point.friction_head);
+  if (with_curve_) {
+    const hydraulics::SystemCurve* curve = output_case.curve;
+    for (int k = 0; k < hydraulics::kSystemCurvePointCount; ++k) {
+      out += ',';
+      if (curve != nullptr) AppendNumber(out, (*curve)[static_cast<size_t>(k)].flow);
+      out += ',';
+      if (curve != nullptr) AppendNumber(out, (*curve)[static_cast<size_t>(k)].friction_head);
     }
   }
-  row_ += '\n';
-  out_.Write(row_);
+  for (const casefile::CaseKey& key : casefile::CaseKeys()) {
+    out += ',';
+    if (record != nullptr) AppendCsvValue(out, InputCellForSweep(key, *record));
+  }
+  out += '\n';
 }
 
 }  // namespace zelvo::batch

@@ -1,22 +1,21 @@
 #pragma once
-// Results as CSV: a header line of the result names, then one row per case.
-
-#include <string>
+// Results as CSV: a header line, then one row per case: its source and
+// label, the error of a failed case, the results, the curve points when
+// asked for, and the inputs as used under their case keys ("pipe.length"),
+// so that the output reads back as a sweep of the same cases.
 
 #include "batch/results_output.h"
 
 namespace zelvo::batch {
 
-class CsvOutput : public ResultsOutput {
+class CsvForm : public ResultsForm {
  public:
-  CsvOutput(bool with_curve, CheckedOutput& out);
-  void Add(std::string_view source, const model::CaseRecord& record,
-           const hydraulics::SystemCurve* curve) override;
+  explicit CsvForm(bool with_curve) : with_curve_(with_curve) {}
+  std::string Opening() const override;
+  void AppendCase(std::string& out, const OutputCase& output_case) const override;
 
  private:
   bool with_curve_;
-  CheckedOutput& out_;
-  std::string row_;  // kept, so its room serves every row
 };
 
 }  // namespace zelvo::batch

@@ -1,52 +1,97 @@
 #include "batch/json_output.h"
 
-#include <cmath>
 #include <string>
 
+#include "batch/input_values.h"
+#include "batch/number_cells.h"
 #include "batch/result_fields.h"
+#include "casefile/case_keys.h"
 
 namespace zelvo::batch {
 namespace {
 
-nlohmann::ordered_json JsonOf(const ResultValue& value) {
-  if (const double* number = std::get_if<double>(&value)) {
-    if (!std::isfinite(*number)) return nullptr;
-    return *number;
+// Members of an object at one depth, a comma and a line end between two.
+class Members {
+ public:
+  Members(std::string& out, std::string_view indent) : out_(out), indent_(indent) {}
+  // The member's name; its value follows.
+  std::string& Name(std::string_view name) {
+    out_ += first_ ? "\n" : ",\n";
+    first_ = false;
+    out_ += indent_;
+    AppendJsonString(out_, name);
+    out_ += ": ";
+    return out_;
   }
-  if (const long long* whole = std::get_if<long long>(&value)) return *whole;
-  if (const bool* flag = std::get_if<bool>(&value)) return *flag;
-  if (const std::string_view* name = std::get_if<std::string_view>(&value)) {
-    return std::string(*name);
+  void Value(std::string_view name, const ResultValue& value) {
+    std::string& out = Name(name);
+    const auto* texts = std::get_if<std::vector<std::string>>(&value);
+    if (texts == nullptr || texts->empty()) return AppendJsonValue(out, value);
+    // A list of texts one to a line, as the curve's points are.
+    out += '[';
+    for (const std::string& text : *texts) {
+      out += &text == &texts->front() ? "\n" : ",\n";
+      out += indent_;
+      out += "  ";
+      AppendJsonString(out, text);
+    }
+    out += '\n';
+    out += indent_;
+    out += ']';
   }
-  if (const auto* texts = std::get_if<std::vector<std::string>>(&value)) return *texts;
-  return nullptr;
+
+ private:
+  std::string& out_;
+  std::string_view indent_;
+  bool first_ = true;
+};
+
+void AppendInputs(std::string& out, const model::CaseRecord& record) {
+  out += '{';
+  Members sections(out, "        ");
+  for (std::string_view section : casefile::CaseSections()) {
+    sections.Name(section) += '{';
+    Members keys(out, "          ");
+    for (const casefile::CaseKey& key : casefile::CaseKeys()) {
+      if (key.section == section) keys.Value(key.name, InputValueUsed(key, record));
+    }
+    out += "\n        }";
+  }
+  out += "\n      }";
+}
+
+void AppendCurve(std::string& out, const hydraulics::SystemCurve& curve) {
+  out += '[';
+  bool first = true;
+  for (const hydraulics::SystemCurvePoint& point : curve) {
+    out += first ? "\n" : ",\n";
+    first = false;
+    out += "        {\"flow\": ";
+    AppendJsonValue(out, point.flow);
+    out += ", \"friction_head_ft\": ";
+    AppendJsonValue(out, point.friction_head);
+    out += '}';
+  }
+  out += "\n      ]";
 }
 
 }  // namespace
 
-void JsonOutput::Add(std::string_view source, const model::CaseRecord& record,
-                     const hydraulics::SystemCurve* curve) {
-  nlohmann::ordered_json entry;
-  entry["source"] = std::string(source);
-  for (const ResultField& field : ResultFields())
-    entry[std::string(field.name)] = JsonOf(field.value(record));
-  if (with_curve_ && curve != nullptr) {
-    nlohmann::ordered_json points = nlohmann::ordered_json::array();
-    for (const hydraulics::SystemCurvePoint& point : *curve) {
-      points.push_back({{"flow", point.flow}, {"friction_head_ft", point.friction_head}});
+void JsonForm::AppendCase(std::string& out, const OutputCase& output_case) const {
+  out += "    {";
+  Members members(out, "      ");
+  members.Value("source", output_case.source);
+  members.Value("label", output_case.label);
+  if (const model::CaseRecord* record = output_case.record) {
+    for (const ResultField& field : ResultFields()) members.Value(field.name, field.value(*record));
+    if (with_curve_ && output_case.curve != nullptr) {
+      AppendCurve(members.Name("curve"), *output_case.curve);
     }
-    entry["curve"] = std::move(points);
+    AppendInputs(members.Name("inputs"), *record);
+  } else {
+    members.Value("error", output_case.error);
   }
-  cases_.push_back(std::move(entry));
-}
-
-void JsonOutput::Finish() {
-  nlohmann::ordered_json document;
-  document["cases"] = std::move(cases_);
-  // A file name need not be UTF-8: such bytes become U+FFFD.
-  const std::string text =
-      document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-  out_.Write(text);
+  out += "\n    }";
 }
 
 }  // namespace zelvo::batch

@@ -1,5 +1,7 @@
 #pragma once
-// Numbers and names as the CSV and table outputs write them.
+// Values as the CSV and JSON outputs write them: one number text for both
+// (the shortest that reads back as the same double, "6" and never "6.0"), a
+// number that is not finite as no value.
 
 #include <string>
 #include <string_view>
@@ -8,12 +10,19 @@
 
 namespace zelvo::batch {
 
-// Shortest text that reads back as the same double; nothing for no value or
-// a number that is not finite, "true"/"false" for a flag, a list of texts
-// joined by "; " in one cell.
-void AppendResultValue(std::string& out, const ResultValue& value);
+// The number's text; nothing when it is not finite.
+void AppendNumber(std::string& out, double value);
 
-// A CSV cell, in double quotes when it holds a comma, a quote or a line end.
+// A CSV cell: nothing for no value or a number that is not finite,
+// "true"/"false" for a flag, a list of texts joined by "; ", a text in double
+// quotes when it holds a comma, a quote or a line end.
+void AppendCsvValue(std::string& out, const ResultValue& value);
 void AppendCsvCell(std::string& out, std::string_view text);
+
+// A JSON value: null for no value or a number that is not finite; a list of
+// texts as an array; a text as a string, its bytes that are
+// not UTF-8 (a file's name need not be) as U+FFFD.
+void AppendJsonValue(std::string& out, const ResultValue& value);
+void AppendJsonString(std::string& out, std::string_view text);
 
 }  // namespace zelvo::batch

@@ -1,9 +1,12 @@
 #include "batch/result_fields.h"
 
+#include <algorithm>
+
 #include "batch/case_calculation.h"
 #include "casefile/case_keys.h"
 #include "hydraulics/case_outcome.h"
 #include "hydraulics/flow_in_user_units.h"
+#include "hydraulics/system_curve.h"
 #include "hydraulics/unit_tables.h"
 
 namespace zelvo::batch {
@@ -17,8 +20,16 @@ ResultValue ChoiceName(const CaseRecord& record, std::string_view section, std::
   return {};
 }
 
-ResultValue Formula(const CaseRecord& record) {
-  return FormulaOf(record);
+// A figure of the Darcy formula: a gas has none.
+template <double CaseRecord::*kFigure>
+ResultValue LiquidOnly(const CaseRecord& record) {
+  if (!model::IsLiquid(record)) return {};
+  return record.*kFigure;
+}
+
+template <double CaseRecord::*kFigure>
+ResultValue Figure(const CaseRecord& record) {
+  return record.*kFigure;
 }
 
 ResultValue OutletPressure(const CaseRecord& record) {
@@ -51,34 +62,30 @@ ResultValue Notes(const CaseRecord& record) {
 }
 
 constexpr ResultField kFields[] = {
-    {"nominal_size_in", [](const CaseRecord& r) -> ResultValue { return r.NominalPipeSize; }},
+    {"nominal_size_in", Figure<&CaseRecord::NominalPipeSize>},
     {"schedule",
      [](const CaseRecord& r) -> ResultValue { return static_cast<long long>(r.PipeSchedule); }},
     {"fluid", [](const CaseRecord& r) { return ChoiceName(r, "fluid", "type"); }},
-    {"flow_rate", [](const CaseRecord& r) -> ResultValue { return r.FlowRate; }},
+    {"flow_rate", Figure<&CaseRecord::FlowRate>},
     {"flow_units", [](const CaseRecord& r) { return ChoiceName(r, "fluid", "flow_units"); }},
-    {"inside_diameter_in", [](const CaseRecord& r) -> ResultValue { return r.PipeInsideDiameter; }},
-    {"flow_velocity_ft_s", [](const CaseRecord& r) -> ResultValue { return r.FlowVelocity; }},
-    {"reynolds_number", [](const CaseRecord& r) -> ResultValue { return r.ReynoldsNumber; }},
-    {"friction_factor", [](const CaseRecord& r) -> ResultValue { return r.FrictionFactor; }},
-    {"equivalent_length_ft", [](const CaseRecord& r) -> ResultValue { return r.EquivalentLength; }},
-    {"friction_head_ft", [](const CaseRecord& r) -> ResultValue { return r.FrictionHead; }},
-    {"pressure_drop_psi", [](const CaseRecord& r) -> ResultValue { return r.PressureDrop; }},
-    {"friction_head_per_100ft",
-     [](const CaseRecord& r) -> ResultValue {
-       if (!model::IsLiquid(r)) return {};
-       return r.FrictionHeadPer100Ft;
-     }},
-    {"pressure_drop_per_100ft",
-     [](const CaseRecord& r) -> ResultValue { return r.PressureDropPer100Ft; }},
-    {"hydraulic_horsepower",
-     [](const CaseRecord& r) -> ResultValue {
-       if (!model::IsLiquid(r)) return {};
-       return r.HydraulicHorsepower;
-     }},
+    {"inside_diameter_in", Figure<&CaseRecord::PipeInsideDiameter>},
+    // As the calculation took them, derived from each other or from the
+    // inlet conditions when not given.
+    {"specific_gravity", Figure<&CaseRecord::SpecificGravity>},
+    {"density_lb_ft3", Figure<&CaseRecord::Density>},
+    {"flow_velocity_ft_s", Figure<&CaseRecord::FlowVelocity>},
+    {"reynolds_number", Figure<&CaseRecord::ReynoldsNumber>},
+    {"friction_factor", Figure<&CaseRecord::FrictionFactor>},
+    {"equivalent_length_ft", Figure<&CaseRecord::EquivalentLength>},
+    {"friction_head_ft", LiquidOnly<&CaseRecord::FrictionHead>},
+    {"pressure_drop_psi", Figure<&CaseRecord::PressureDrop>},
+    {"friction_head_ft_per_100ft", LiquidOnly<&CaseRecord::FrictionHeadPer100Ft>},
+    {"pressure_drop_psi_per_100ft", Figure<&CaseRecord::PressureDropPer100Ft>},
+    {"hydraulic_horsepower_hp", LiquidOnly<&CaseRecord::HydraulicHorsepower>},
     {"outlet_pressure_psia", OutletPressure},
-    {"formula", Formula},
+    {"formula", [](const CaseRecord& r) -> ResultValue { return FormulaOf(r); }},
     {"line_overloaded", [](const CaseRecord& r) -> ResultValue { return r.LineOverloaded; }},
+    // In flow_units, as flow_rate.
     {"limit_flow",
      [](const CaseRecord& r) -> ResultValue {
        if (!r.LineOverloaded) return {};
@@ -95,10 +102,26 @@ constexpr ResultField kFields[] = {
     {"notes", Notes},
 };
 
+// "label" is a column of the sweep itself, read back as such.
+constexpr std::string_view kOwnColumns[] = {"source", "error"};
+
 }  // namespace
 
 std::span<const ResultField> ResultFields() {
   return kFields;
+}
+
+bool IsOutputColumn(std::string_view name) {
+  if (std::find(std::begin(kOwnColumns), std::end(kOwnColumns), name) != std::end(kOwnColumns)) {
+    return true;
+  }
+  for (const ResultField& field : kFields) {
+    if (field.name == name) return true;
+  }
+  for (std::string_view prefix : {"curve_flow_", "curve_friction_head_ft_"}) {
+    if (name.starts_with(prefix)) return true;
+  }
+  return false;
 }
 
 }  // namespace zelvo::batch

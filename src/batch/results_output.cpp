@@ -6,17 +6,16 @@
 
 namespace zelvo::batch {
 
-std::unique_ptr<ResultsOutput> MakeResultsOutput(OutputFormat format, bool with_curve,
-                                                 CheckedOutput& out) {
+std::unique_ptr<ResultsForm> MakeResultsForm(OutputFormat format, bool with_curve) {
   switch (format) {
     case OutputFormat::kJson:
-      return std::make_unique<JsonOutput>(with_curve, out);
+      return std::make_unique<JsonForm>(with_curve);
     case OutputFormat::kCsv:
-      return std::make_unique<CsvOutput>(with_curve, out);
+      return std::make_unique<CsvForm>(with_curve);
     case OutputFormat::kTable:
       break;
   }
-  return std::make_unique<TableOutput>(with_curve, out);
+  return std::make_unique<TableForm>(with_curve);
 }
 
 }  // namespace zelvo::batch

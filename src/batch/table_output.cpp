@@ -23,13 +23,18 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? "" : text.substr(first);
 }
 
-std::string FlowUnitsName(const model::CaseRecord& record) {
-  const auto name = hydraulics::CaseFileNameOf(record, model::Selector::kFlowUnits);
+std::string UnitsName(const model::CaseRecord& record, model::Selector selector) {
+  const auto name = hydraulics::CaseFileNameOf(record, selector);
   return name ? std::string(*name) : "";
+}
+
+std::string Plain(double value) {
+  return Trimmed(PlainNumberText(value));
 }
 
 class Block {
  public:
+  explicit Block(std::string& text) : text_(text) {}
   void Line(std::string_view label, const std::string& value, std::string_view unit = {}) {
     std::string line(label);
     line.resize(kLabelWidth, ' ');
@@ -43,30 +48,40 @@ class Block {
     if (!std::isfinite(value)) return Line(label, "none");
     Line(label, Trimmed(MaskedNumber(value, mask)), unit);
   }
-  std::string& text() { return text_; }
 
  private:
-  std::string text_;
+  std::string& text_;
 };
 
 }  // namespace
 
-void TableOutput::Add(std::string_view source, const model::CaseRecord& record,
-                      const hydraulics::SystemCurve* curve) {
+void TableForm::AppendCase(std::string& out, const OutputCase& output_case) const {
+  Block block(out);
+  out += std::string(output_case.source) + "\n";
+  if (!output_case.label.empty()) block.Line("  Label", std::string(output_case.label));
+  if (output_case.record == nullptr) {
+    block.Line("  Error", std::string(output_case.error));
+    return;
+  }
+  const model::CaseRecord& record = *output_case.record;
+  const hydraulics::SystemCurve* curve = output_case.curve;
   const bool liquid = model::IsLiquid(record);
-  const std::string flow_units = FlowUnitsName(record);
-  Block block;
-  if (!first_) block.text() += "\n";
-  first_ = false;
-  block.text() += std::string(source) + "\n";
+  const std::string flow_units = UnitsName(record, model::Selector::kFlowUnits);
   if (!record.PipelineTitle.empty())
     block.Line("  Pipeline", platform::Cp437ToUtf8(record.PipelineTitle));
   block.Line("  Nominal pipe size", Trimmed(PlainNumberText(record.NominalPipeSize)), "in");
   block.Line("  Pipe schedule", Trimmed(PlainNumberText(record.PipeSchedule)));
   block.Line("  Pipe inside diameter", Trimmed(PlainNumberText(record.PipeInsideDiameter)), "in");
+  block.Line("  Roughness", Plain(record.AbsoluteRoughness), "ft");
   block.Masked("  Straight pipe", record.PipeLength, "#######.#", "ft");
   block.Masked("  Total equivalent length", record.EquivalentLength, "#######.#", "ft");
   block.Line("  Fluid", liquid ? "liquid" : "gas");
+  block.Line("  Inlet temperature", Plain(record.InletTemperature), "F");
+  block.Line("  Inlet pressure", Plain(record.InletPressure), "psia");
+  block.Line("  Viscosity", Plain(record.Viscosity),
+             UnitsName(record, model::Selector::kViscosityUnits));
+  block.Line("  Specific gravity", Plain(record.SpecificGravity));
+  block.Line("  Density", Plain(record.Density), "lb/ft3");
   block.Line("  Flow rate", Trimmed(PlainNumberText(record.FlowRate)), flow_units);
   block.Masked("  Flow velocity", record.FlowVelocity, "#####.##", "ft/s");
   block.Masked("  Reynolds number", record.ReynoldsNumber, "#########");
@@ -97,7 +112,6 @@ void TableOutput::Add(std::string_view source, const model::CaseRecord& record,
                          Trimmed(MaskedNumber(point.friction_head, "#########.####")));
     }
   }
-  out_.Write(block.text());
 }
 
 }  // namespace zelvo::batch

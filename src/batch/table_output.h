@@ -1,23 +1,20 @@
 #pragma once
 // Results as a readable table: one block per case with the results
-// screen's figures, in its masks, and their units.
-
-#include <string>
+// screen's figures, in its masks, and their units; a failed case's block
+// says what is wrong.
 
 #include "batch/results_output.h"
 
 namespace zelvo::batch {
 
-class TableOutput : public ResultsOutput {
+class TableForm : public ResultsForm {
  public:
-  TableOutput(bool with_curve, CheckedOutput& out) : with_curve_(with_curve), out_(out) {}
-  void Add(std::string_view source, const model::CaseRecord& record,
-           const hydraulics::SystemCurve* curve) override;
+  explicit TableForm(bool with_curve) : with_curve_(with_curve) {}
+  void AppendCase(std::string& out, const OutputCase& output_case) const override;
+  std::string_view Separator() const override { return "\n"; }
 
  private:
   bool with_curve_;
-  CheckedOutput& out_;
-  bool first_ = true;
 };
 
 }  // namespace zelvo::batch

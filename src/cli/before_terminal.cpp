@@ -42,6 +42,8 @@ std::optional<int> RunBeforeTerminal(const Expected<CommandLine, std::string>& p
       return PrintOut(UsageText());
     case Action::kVersion:
       return PrintOut(VersionText() + "\n");
+    case Action::kCalcHelp:
+      return PrintOut(CalcUsageText());
     case Action::kCalc:
       return batch::RunCalc(command_line.calc, stdout, stderr);
     case Action::kRunProgram:

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kPlotOption = 'p';
 constexpr int kMethodOption = 'm';
+constexpr int kJobsOption = 'j';
 
 Unexpected<std::string> UsageError(std::string error) {
   return Unexpected(std::move(error));
@@ -30,6 +31,7 @@ struct Parsed {
   std::vector<int> options;
   std::string plot_folder;
   std::optional<std::string> method;
+  std::string jobs;
   std::vector<std::string> operands;
 };
 
@@ -44,6 +46,7 @@ Expected<Parsed, std::string> ParseFrom(int argc, char* argv[], int first,
     if (result == '?' || result == ':') return UsageError(OptionError(result, argv));
     if (result == kPlotOption) parsed.plot_folder = optarg;
     if (result == kMethodOption) parsed.method = optarg;
+    if (result == kJobsOption) parsed.jobs = optarg;
     parsed.options.push_back(result);
   }
   for (int i = optind; i < argc; ++i) parsed.operands.emplace_back(argv[i]);
@@ -59,16 +62,39 @@ bool EndsWithToml(std::string_view name) {
                     [](char a, char b) { return (a | 0x20) == b; });
 }
 
+// The calc options' codes besides the short ones (-j, -h).
+enum CalcOption : int {
+  kJsonOption = 256,
+  kCsvOption,
+  kCurveOption,
+  kReportOption,
+};
+
+// A worker count: a whole number from 1 to a bound far past any machine.
+std::optional<int> JobCount(std::string_view text) {
+  constexpr int kMostJobs = 1024;
+  int count = 0;
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    count = count * 10 + (c - '0');
+  }
+  if (count < 1 || count > kMostJobs) return std::nullopt;
+  return count;
+}
+
 Expected<CommandLine, std::string> ParseCalc(int argc, char* argv[]) {
-  static const option kCalcOptions[] = {{"json", no_argument, nullptr, 'j'},
-                                        {"csv", no_argument, nullptr, 'c'},
-                                        {"curve", no_argument, nullptr, 'k'},
-                                        {"report", no_argument, nullptr, 'r'},
+  static const option kCalcOptions[] = {{"json", no_argument, nullptr, kJsonOption},
+                                        {"csv", no_argument, nullptr, kCsvOption},
+                                        {"curve", no_argument, nullptr, kCurveOption},
+                                        {"report", no_argument, nullptr, kReportOption},
                                         {"plot", required_argument, nullptr, kPlotOption},
                                         {"method", required_argument, nullptr, kMethodOption},
+                                        {"jobs", required_argument, nullptr, kJobsOption},
+                                        {"help", no_argument, nullptr, 'h'},
                                         {nullptr, 0, nullptr, 0}};
-  // Long options only; the leading ":" reports a missing value as ':'.
-  Expected<Parsed, std::string> options = ParseFrom(argc, argv, 2, ":", kCalcOptions);
+  // The leading ":" reports a missing value as ':'.
+  Expected<Parsed, std::string> options = ParseFrom(argc, argv, 2, ":hj:", kCalcOptions);
   if (!options) return UsageError(std::move(options).error());
   Parsed& parsed = *options;
   CommandLine command_line;
@@ -76,16 +102,28 @@ Expected<CommandLine, std::string> ParseCalc(int argc, char* argv[]) {
   batch::CalcOptions& calc = command_line.calc;
   bool json = false, csv = false;
   for (int option : parsed.options) {
-    json |= option == 'j';
-    csv |= option == 'c';
-    calc.curve |= option == 'k';
-    calc.report |= option == 'r';
+    if (option == 'h') {
+      command_line.action = Action::kCalcHelp;
+      return command_line;
+    }
+    json |= option == kJsonOption;
+    csv |= option == kCsvOption;
+    calc.curve |= option == kCurveOption;
+    calc.report |= option == kReportOption;
   }
   if (json && csv) return UsageError("--json and --csv exclude each other");
   if (parsed.options.end() !=
           std::find(parsed.options.begin(), parsed.options.end(), kPlotOption) &&
       parsed.plot_folder.empty()) {
     return UsageError("--plot needs a folder");
+  }
+  if (!parsed.jobs.empty()) {
+    const std::optional<int> jobs = JobCount(parsed.jobs);
+    if (!jobs) {
+      return UsageError("-j takes a number of worker threads from 1 to 1024, not '" + parsed.jobs +
+                        "'");
+    }
+    calc.jobs = *jobs;
   }
   calc.format = json  ? batch::OutputFormat::kJson
                 : csv ? batch::OutputFormat::kCsv
@@ -101,6 +139,22 @@ Expected<CommandLine, std::string> ParseCalc(int argc, char* argv[]) {
   calc.files = std::move(parsed.operands);
   if (calc.files.empty()) return UsageError("calc needs at least one case file or CSV file");
   return command_line;
+}
+
+std::string CalcOptionsText() {
+  return "calc computes the cases of case files (.toml) and CSV sweeps (.csv, one\n"
+         "case per row) without a terminal and prints their results, every case in\n"
+         "its place, a failed one with its error, each with its inputs as used:\n"
+         "  --json       as one JSON document\n"
+         "  --csv        as CSV, one header line and one row per case\n"
+         "  --curve      with the six points of the system curve\n"
+         "  --report     writing each case's report files, as F7 does\n"
+         "  --plot DIR   writing each case's system curve as a chart (SVG, PNG) and\n"
+         "               the F6 plot (PNG) in DIR\n"
+         "  --method M   program (the default): as the screens compute; exact:\n"
+         "               Colebrook to full precision and, for a gas, the isothermal\n"
+         "               equation with its acceleration term\n"
+         "  -j, --jobs N computing on N worker threads (default: one per core)\n";
 }
 
 }  // namespace
@@ -133,26 +187,24 @@ Expected<CommandLine, std::string> ParseCommandLine(int argc, char* argv[]) {
 
 std::string UsageText() {
   return "Usage: zelvo [CASE.toml]\n"
-         "       zelvo calc [--json | --csv] [--method M] [--curve] [--report] [--plot DIR]\n"
-         "                  FILE...\n"
+         "       zelvo calc [--json | --csv] [--method M] [--curve] [--report]\n"
+         "                  [--plot DIR] [-j N] FILE...\n"
          "       zelvo --help | --version\n"
          "\n"
          "Friction loss and pressure drop of a pipeline, full-screen in the terminal.\n"
          "CASE.toml starts the program with that case on the entry screens.\n"
-         "\n"
-         "calc computes the cases of case files (.toml) and CSV sweeps (.csv, one\n"
-         "case per row) without a terminal and prints their results:\n"
-         "  --json       as one JSON document\n"
-         "  --csv        as CSV, one header line and one row per case\n"
-         "  --curve      with the six points of the system curve\n"
-         "  --report     writing each case's report files, as F7 does\n"
-         "  --plot DIR   writing each case's system curve as a PNG in DIR\n"
-         "  --method M   program (the default): as the screens compute; exact:\n"
-         "               Colebrook to full precision and, for a gas, the isothermal\n"
-         "               equation with its acceleration term\n"
+         "\n" +
+         CalcOptionsText() +
          "\n"
          "  -h, --help     show this text\n"
          "  -V, --version  show the version\n";
+}
+
+std::string CalcUsageText() {
+  return "Usage: zelvo calc [--json | --csv] [--method M] [--curve] [--report]\n"
+         "                  [--plot DIR] [-j N] FILE...\n"
+         "\n" +
+         CalcOptionsText() + "  -h, --help   show this text\n";
 }
 
 std::string VersionText() {

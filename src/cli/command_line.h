@@ -1,7 +1,8 @@
 #pragma once
 // The command line, read before the terminal is taken:
 //   zelvo [CASE.toml]
-//   zelvo calc [--json | --csv] [--method M] [--curve] [--report] [--plot DIR] FILE...
+//   zelvo calc [--json | --csv] [--method M] [--curve] [--report] [--plot DIR] [-j N]
+//              FILE...
 //   zelvo --help | --version
 
 #include <string>
@@ -16,6 +17,7 @@ enum class Action {
   kHelp,
   kVersion,
   kCalc,
+  kCalcHelp,
 };
 
 struct CommandLine {
@@ -29,6 +31,8 @@ struct CommandLine {
 Expected<CommandLine, std::string> ParseCommandLine(int argc, char* argv[]);
 
 std::string UsageText();
+// zelvo calc --help
+std::string CalcUsageText();
 
 // "zelvo 1.1"
 std::string VersionText();

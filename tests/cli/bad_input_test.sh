@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Bad case files and CSV sweeps: each is named with its file, line and
-# column (or CSV line) and what is wrong; that case gives no output and no
-# files, the others go on; exit status 1 when a case failed. Nothing on disk
-# is overwritten.
+# column (or CSV line) and what is wrong; that case keeps its place in the
+# output with the error and gives no files, the others go on; exit status 1
+# when a case failed. Nothing on disk is overwritten.
 # Argument: path of zelvo.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +16,7 @@ cd "$work"
 bad_case() {
   local name=$1 text=$2 message=$3
   printf '%b' "$text" >"$name.toml"
-  expect_run 1 stderr "zelvo: $name.toml:$message" calc "$name.toml"
+  CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: $name.toml:$message" calc "$name.toml"
 }
 #        file            text                                        message
 bad_case malformed       '[pipe\nlength = 1\n'                       "1:6: Error while parsing table header"
@@ -54,9 +54,9 @@ bad_case quoted_line_end 'pA=i\nyA'                                 "1:5: Error 
 # give the error.
 bad_case stray_letter    '[pipe]\nlength = 5\xc3\xa9\n'               "2:11: Error while parsing decimal integer: expected digit, saw 'é'"
 bad_case stray_first     '\xef\xb8\xbf[pipe]\n'                       "1:1: Error while parsing root table: expected keys, tables, whitespace or comments"
-expect_run 1 stderr "zelvo: missing.toml: cannot read: No such file or directory" calc missing.toml
+CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: missing.toml: cannot read: No such file or directory" calc missing.toml
 mkdir folder.toml
-expect_run 1 stderr "zelvo: folder.toml: is a directory" calc folder.toml
+CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: folder.toml: is a directory" calc folder.toml
 
 # The program itself refuses a bad case file before it takes the terminal.
 expect_run 1 stderr "zelvo: key.toml:2:1: unknown key \"size\" in [pipe]" key.toml
@@ -68,6 +68,7 @@ CLI_BOTH_STREAMS=1 expect_run 1 stderr 'zelvo: header.csv:1: column 2: "pipe.siz
 printf '\x8a,pipe.length\n1,2\n' >bytes.csv
 CLI_BOTH_STREAMS=1 expect_run 1 stderr 'zelvo: bytes.csv:1: column 1: "\x8A" is not a case key' calc --csv bytes.csv
 # A text cell in the shortest UTF-8 form only: \xC1\x81 is no "A".
+CLI_BOTH_STREAMS=1
 printf 'project.company\n\xc1\x81\n' >overlong.csv
 expect_run 1 stderr 'zelvo: overlong.csv:2: project.company is not UTF-8 text' calc overlong.csv
 printf 'pipe.nominal_size,pipe.nominal_size\n4,4\n' >twice.csv
@@ -75,28 +76,32 @@ expect_run 1 stderr "zelvo: twice.csv:1: column 2: pipe.nominal_size is named tw
 : >empty.csv
 expect_run 1 stderr "zelvo: empty.csv: holds no header line" calc empty.csv
 printf 'pipe.nominal_size,fluid.flow_rate\n2,100\n3,abc\n4\n"5,100\n' >rows.csv
-CLI_BOTH_STREAMS=1
 expect_run 1 stderr 'zelvo: rows.csv:3: fluid.flow_rate: "abc" is not a number' calc --csv rows.csv
 expect_run 1 stderr "zelvo: rows.csv:4: has 1 cells; the header names 2" calc --csv rows.csv
 expect_run 1 stderr "zelvo: rows.csv:5: a quote is left open" calc --csv rows.csv
-expect_run 1 stdout "rows.csv:2,2,40,liquid,100,GPM,2.067," calc --csv rows.csv
+expect_run 1 stdout "rows.csv:2,,,2,40,liquid,100,GPM,2.067," calc --csv rows.csv
+expect_run 1 stdout 'rows.csv:3,,"rows.csv:3: fluid.flow_rate: ""abc"" is not a number",,' calc --csv rows.csv
 rows=$("$zelvo" calc --csv rows.csv 2>/dev/null | wc -l) || true
-[[ $rows == 2 ]] || { echo "FAIL: rows.csv gave $rows lines, want the header and one row" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+[[ $rows == 5 ]] || { echo "FAIL: rows.csv gave $rows lines, want the header and four rows" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
 # A good file after a bad one still runs.
 printf '[pipe]\nnominal_size = 4\n' >good.toml
 expect_run 1 stdout '"source": "good.toml"' calc --json key.toml good.toml
 unset CLI_BOTH_STREAMS
 
-# Nothing already on disk is overwritten: a picture that exists fails its
-# case and stays as it was; the case writes no report files either.
+# Nothing already on disk is overwritten: a picture that exists fails only
+# itself and stays as it was; the numbers and the report are still there.
 mkdir plots
 echo keep >plots/good.png
 CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: good.toml: plots/good.png exists; not overwritten" \
   calc --report --plot plots good.toml
+CLI_BOTH_STREAMS=1 expect_run 1 stdout "  Pipe inside diameter      4.026 in" calc --plot plots good.toml
 [[ $(cat plots/good.png) == keep ]] || { echo "FAIL: plots/good.png was overwritten" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
-[[ ! -e zelvo-report-001.prn ]] || { echo "FAIL: a failed case wrote report files" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+[[ -s plots/good.svg && -s plots/good-screen.png ]] ||
+  { echo "FAIL: the pictures beside plots/good.png: $(ls plots)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+[[ -e zelvo-report-001.prn ]] || { echo "FAIL: a case whose picture failed wrote no report" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
 # A bad case in a CSV writes no picture; the good rows do.
 CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: rows.csv:3:" calc --plot plots rows.csv
-[[ -s plots/rows-2.png && ! -e plots/rows-3.png ]] ||
+[[ -s plots/rows-2.svg && -s plots/rows-2.png && -s plots/rows-2-screen.png &&
+   -z $(find plots -name 'rows-3*') ]] ||
   { echo "FAIL: pictures of rows.csv: $(ls plots)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
 cli_finish bad_input_test

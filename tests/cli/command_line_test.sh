@@ -15,6 +15,11 @@ printf 'pipe.nominal_size,fluid.flow_rate\n2,100\n3,100\n' >sweep.csv
 #          status stream  fragment                                   arguments
 expect_run 0      stdout  "Usage: zelvo [CASE.toml]"                 --help
 expect_run 0      stdout  "zelvo calc [--json | --csv]"              -h
+expect_run 0      stdout  "Usage: zelvo calc [--json | --csv]"       calc --help
+expect_run 0      stdout  "  -j, --jobs N"                           calc -h line.toml
+expect_run 2      stderr  "-j takes a number of worker threads from 1 to 1024, not '0'" calc -j 0 line.toml
+expect_run 2      stderr  "-j takes a number of worker threads from 1 to 1024, not 'x'" calc --jobs x line.toml
+expect_run 0      stdout  '"inside_diameter_in": 3.068'              calc -j 3 --json sweep.csv
 expect_run 0      stdout  "zelvo 1.1"                                --version
 expect_run 0      stdout  "zelvo 1.1"                                -V
 expect_run 2      stderr  "zelvo: unknown option '--bogus'"          --bogus
@@ -29,7 +34,7 @@ expect_run 1      stderr  "zelvo: missing.toml: cannot read: No such file or dir
 expect_run 0      stdout  "  Total equivalent length   500.0 ft"     calc line.toml
 expect_run 0      stdout  '"inside_diameter_in": 4.026'              calc --json line.toml
 expect_run 0      stdout  '"friction_head_ft": '                      calc line.toml --json --curve
-expect_run 0      stdout  "sweep.csv:3,3,40,liquid,100,GPM,3.068,"   calc --csv sweep.csv
+expect_run 0      stdout  "sweep.csv:3,,,3,40,liquid,100,GPM,3.068," calc --csv sweep.csv
 expect_run 0      stdout  "curve_flow_6,curve_friction_head_ft_6"    calc --csv --curve sweep.csv
 expect_run 0      stdout  "line.toml"$'\n'"  Nominal pipe size"      calc -- line.toml
 CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: missing.csv: cannot read" calc line.toml missing.csv

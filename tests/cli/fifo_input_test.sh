@@ -63,7 +63,7 @@ status=0
 limited "$zelvo" calc --csv sweep.csv >results.csv 2>errors.txt || status=$?
 rows=$(($(wc -l <results.csv) - 1))
 last=$(tail -n 1 results.csv)
-[[ $status == 0 && $rows == 300000 && $last == sweep.csv:300001,4,40,liquid,2099,GPM,* && ! -s errors.txt ]] ||
+[[ $status == 0 && $rows == 300000 && $last == sweep.csv:300001,,,4,40,liquid,2099,GPM,* && ! -s errors.txt ]] ||
   { echo "FAIL: sweep.csv: status $status, $rows rows, last '$last', $(cat errors.txt)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
 
 cli_finish fifo_input_test

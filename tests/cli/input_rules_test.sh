@@ -18,13 +18,19 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 # One file per row: status, file name, its text (printf %b), the fragment
-# standard error holds. A case that is computed prints on standard output
-# too.
+# standard error holds. Every case prints on standard output too, a refused
+# one in its place with the same fault on its Error line.
+refused_in_place() {
+  local name=$1 message=$2 shown
+  shown=$("$zelvo" calc "$name" 2>/dev/null) || true
+  [[ $shown == *"  Error"*"${message#zelvo: }"* ]] ||
+    { echo "FAIL: zelvo calc $name: standard output lacks the Error line '${message#zelvo: }'; got '$shown'" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+}
 row() {
   local status=$1 name=$2 text=$3 message=$4
   printf '%b' "$text" >"$name"
-  if ((status == 0)); then CLI_BOTH_STREAMS=1; else unset CLI_BOTH_STREAMS; fi
-  expect_run "$status" stderr "$message" calc "$name"
+  CLI_BOTH_STREAMS=1 expect_run "$status" stderr "$message" calc "$name"
+  if ((status != 0)); then refused_in_place "$name" "$message"; fi
 }
 deep=$(python3 -c "print('[' + '.'.join(['a']*40000) + ']')")
 dots='has more than one dot; a case file names a key as "key" in its section or as "section.key"'
@@ -78,9 +84,11 @@ row 1 header_only.csv       'pipe.nominal_size\n'                           "zel
 row 1 header_dots.csv       'pipe.length.ft\n5\n'                           'zelvo: header_dots.csv:1: column 1: "pipe.length.ft" is not a case key'
 row 0 CAPITALS.CSV          'pipe.nominal_size\n4\n'                        ""
 head -c 100000 /dev/zero | tr '\0' 4 >long_row.csv
-expect_run 1 stderr "zelvo: long_row.csv: line 1 is longer than 64 KB; no case needs that much" calc long_row.csv
+CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: long_row.csv: line 1 is longer than 64 KB; no case needs that much" calc long_row.csv
+refused_in_place long_row.csv "zelvo: long_row.csv: line 1 is longer than 64 KB; no case needs that much"
 { echo pipe.nominal_size; head -c 100000 /dev/zero | tr '\0' ,; } >commas.csv
-expect_run 1 stderr "zelvo: commas.csv: line 2 is longer than 64 KB" calc commas.csv
+CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: commas.csv: line 2 is longer than 64 KB" calc commas.csv
+refused_in_place commas.csv "zelvo: commas.csv: line 2 is longer than 64 KB"
 
 # The program takes a case file by the same rules, and its name in capitals,
 # before it takes the terminal.
@@ -89,10 +97,14 @@ expect_run 1 stderr 'zelvo: LETTER_O.TOML:2:13: pipe.roughness "O.0015" is not a
 expect_run 1 stderr "zelvo: crash.toml:1:2: the key a.a.a.a" crash.toml
 
 # Files whose size the file system does not tell: read up to the limit.
-expect_run 1 stderr "zelvo: /dev/zero: is larger than 1 MB" calc /dev/zero
-expect_run 1 stderr "zelvo: /dev/null: holds no keys" calc /dev/null
-expect_run 1 stderr "zelvo: /proc/self/status:1:5: Error while parsing key-value pair" calc /proc/self/status
-expect_run 1 stderr "zelvo: /proc/self/mem: cannot read: Input/output error" calc /proc/self/mem
+CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: /dev/zero: is larger than 1 MB" calc /dev/zero
+refused_in_place /dev/zero "zelvo: /dev/zero: is larger than 1 MB"
+CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: /dev/null: holds no keys" calc /dev/null
+refused_in_place /dev/null "zelvo: /dev/null: holds no keys"
+CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: /proc/self/status:1:5: Error while parsing key-value pair" calc /proc/self/status
+refused_in_place /proc/self/status "zelvo: /proc/self/status:1:5: Error while parsing key-value pair"
+CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: /proc/self/mem: cannot read: Input/output error" calc /proc/self/mem
+refused_in_place /proc/self/mem "zelvo: /proc/self/mem: cannot read: Input/output error"
 
 # A number with more decimals than its field is rounded as the field holds
 # it: 0.056 psia computes as 0.06.
@@ -108,10 +120,24 @@ stdin_run() {
   got=$(printf '%b' "$input" | "$zelvo" calc --csv - 2>&1) || true
   [[ $got == *"$want"* ]] || { echo "FAIL: calc - with '$input': got '$got', want '$want'" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
 }
-stdin_run '[pipe]\nnominal_size = 4\n' $'\nstdin,4,40,'
-stdin_run '\xef\xbb\xbfpipe.nominal_size\n\n4\n2\n' $'\nstdin:3,4,40,'
-stdin_run 'pipe.nominal_size\n4\n2\n' $'\nstdin:3,2,40,'
+stdin_run '[pipe]\nnominal_size = 4\n' $'\nstdin,,,4,40,'
+stdin_run '\xef\xbb\xbfpipe.nominal_size\n\n4\n2\n' $'\nstdin:3,,,4,40,'
+stdin_run 'pipe.nominal_size\n4\n2\n' $'\nstdin:3,,,2,40,'
 stdin_run '[fluid]\ndensity = "x"\n' 'zelvo: stdin:2:11: fluid.density "x" is not a number'
 stdin_run '' 'zelvo: stdin: holds no keys'
+
+# The warnings and errors of a sweep computed on worker threads come in the
+# order of its rows, as on one.
+{
+  echo pipe.nominal_size,pipe.length
+  for ((i = 0; i < 600; ++i)); do echo "4,$((i % 3 == 0 ? 0 : i % 7 == 0 ? -1 : 500))"; done
+} >warned.csv
+"$zelvo" calc --csv -j 1 warned.csv 2>one.txt >/dev/null || true
+"$zelvo" calc --csv -j 8 warned.csv 2>eight.txt >/dev/null || true
+[[ $(sed -n 1p one.txt) == "zelvo: warned.csv:2: pipe.length 0 $not_given 100 is used" &&
+   $(grep -c "$not_given" one.txt) == 200 && $(grep -c "is negative" one.txt) == 57 ]] ||
+  { echo "FAIL: warned.csv: $(head -3 one.txt)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+cmp -s one.txt eight.txt ||
+  { echo "FAIL: warned.csv on 8 threads: $(diff one.txt eight.txt | head -5)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
 
 cli_finish input_rules_test

@@ -89,13 +89,16 @@ done
 
 # --- A file size limit -----------------------------------------------------
 # 8 KB (bash counts in KB): the .prn, .txt and .toml fit, the PDF does not. The
-# case is named with the file that failed; nothing is left half written.
+# case names the files written and the one that failed, with the error number
+# the screens show for it; nothing is left half written.
 mkdir limited && cd limited
 printf 'pipe.nominal_size,fluid.flow_rate\n4,100\n' >one.csv
 status=0
 (ulimit -f 8 && exec "$zelvo" calc --report one.csv >/dev/null 2>err) || status=$?
 [[ $status == 1 ]] || problem "under ulimit -f 8: exit status $status"
-grep -qxF "zelvo: one.csv:2: zelvo-report-001.pdf: File too large" err ||
+grep -qxF "zelvo: one.csv:2: wrote zelvo-report-001.prn, zelvo-report-001.txt, zelvo-report-001.toml" err ||
+  problem "under ulimit -f 8: stderr $(cat err)"
+grep -qxF "zelvo: one.csv:2: zelvo-report-001.pdf not written: File too large (printer error 27)" err ||
   problem "under ulimit -f 8: stderr $(cat err)"
 rm err
 [[ "$(ls -A)" == "$(printf 'one.csv\nzelvo-report-001.prn\nzelvo-report-001.toml\nzelvo-report-001.txt')" ]] ||
@@ -105,7 +108,7 @@ rm -f zelvo-report-*
 status=0
 (ulimit -f 1 && exec "$zelvo" calc --report one.csv >/dev/null 2>err) || status=$?
 [[ $status == 1 ]] || problem "under ulimit -f 1: exit status $status"
-grep -qxF "zelvo: one.csv:2: zelvo-report-001.prn: File too large" err ||
+grep -qxF "zelvo: one.csv:2: zelvo-report-001.prn not written: File too large (printer error 27)" err ||
   problem "under ulimit -f 1: stderr $(cat err)"
 rm err
 [[ "$(ls -A)" == one.csv ]] || problem "under ulimit -f 1: files $(ls -A | tr '\n' ' ')"

@@ -56,11 +56,11 @@ done <<'TABLE'
 equivalent_length_ft    %9.1f 11 70
 reynolds_number         %9.0f 14 65
 friction_factor         %6.4f 15 66
-friction_head_ft        %8.1f 20 29
-friction_head_per_100ft %8.2f 20 68
-pressure_drop_psi       %8.1f 21 29
-pressure_drop_per_100ft %8.2f 21 68
-hydraulic_horsepower    %8.1f 22 29
+friction_head_ft            %8.1f 20 29
+friction_head_ft_per_100ft  %8.2f 20 68
+pressure_drop_psi           %8.1f 21 29
+pressure_drop_psi_per_100ft %8.2f 21 68
+hydraulic_horsepower_hp     %8.1f 22 29
 flow_velocity_ft_s      %8.2f 22 68
 TABLE
 [[ $(value inside_diameter_in) == 4.026 ]] || fail "inside diameter $(value inside_diameter_in)"
