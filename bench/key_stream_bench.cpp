@@ -26,7 +26,7 @@
 #include "platform/console/key.h"
 #include "platform/console/window_stack.h"
 #include "platform/printer/printer_port.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "support/random_keys.h"
 
 namespace {
@@ -88,7 +88,7 @@ void BM_LongKeyStream(benchmark::State& state) {
     RandomKeyBackend backend(kSeed, key_count);
     platform::Console console(backend);
     platform::PrinterPort printer(std::make_unique<DroppingPrinter>());
-    shell::Program program(console, printer);
+    program::Program program(console, printer);
     backend.SetConsole(&console);
     const auto start = std::chrono::steady_clock::now();
     try {

@@ -42,7 +42,7 @@
 #include "platform/printer/printer_port.h"
 #include "platform/terminal/terminal_renderer.h"
 #include "platform/terminal/terminfo_capabilities.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 // curses.h defines these as macros; nothing below means them.
 #undef clear
@@ -297,7 +297,7 @@ SessionBytes RunSession(const std::string& term, bool monochrome) {
   MirroringBackend backend(look, screen);
   platform::Console console(backend);
   platform::PrinterPort printer(std::make_unique<NoPrinter>());
-  shell::Program program(console, printer);
+  program::Program program(console, printer);
   try {
     program.RunProgram();
   } catch (const platform::InputClosed&) {

@@ -20,7 +20,7 @@
 #include "platform/printer/printer_port.h"
 #include "platform/terminal/terminal_renderer.h"
 #include "platform/terminal/terminfo_capabilities.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void BM_TerminalBytesOfProjectScreen(benchmark::State& state) {
     CountingTerminalBackend backend(SessionKeys(), look);
     platform::Console console(backend);
     platform::PrinterPort printer(std::make_unique<NoPrinter>());
-    shell::Program program(console, printer);
+    program::Program program(console, printer);
     try {
       program.RunProgram();
     } catch (const platform::InputClosed&) {

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/field_editor.h"
+#include "field_editor/field_editor.h"
 #include "fuzz_check.h"
 #include "platform/console/console.h"
 #include "platform/console/key.h"
@@ -31,7 +31,7 @@
 namespace {
 
 using namespace zelvo::platform;
-using zelvo::entry::ExitKeys;
+using zelvo::field_editor::ExitKeys;
 using zelvo::fuzzing::Expect;
 using zelvo::fuzzing::Shown;
 
@@ -202,22 +202,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   switch (kind) {
     case Kind::kText:
     case Kind::kDigits:
-      zelvo::entry::EditTextField(console, ExitKeys(), field.width, field.column, field.row, text,
-                                  kind == Kind::kDigits ? zelvo::entry::TextCharacters::kDigitsOnly
-                                                        : zelvo::entry::TextCharacters::kAny);
+      zelvo::field_editor::EditTextField(
+          console, ExitKeys(), field.width, field.column, field.row, text,
+          kind == Kind::kDigits ? zelvo::field_editor::TextCharacters::kDigitsOnly
+                                : zelvo::field_editor::TextCharacters::kAny);
       break;
     case Kind::kDate:
-      zelvo::entry::EditDateField(console, ExitKeys(), field.width, field.column, field.row, text);
+      zelvo::field_editor::EditDateField(console, ExitKeys(), field.width, field.column, field.row,
+                                         text);
       break;
     case Kind::kChoice:
-      zelvo::entry::EditChoiceField(console, ExitKeys(), field.column, field.row, text, choices);
+      zelvo::field_editor::EditChoiceField(console, ExitKeys(), field.column, field.row, text,
+                                           choices);
       break;
     case Kind::kInteger:
-      zelvo::entry::EditIntegerField(console, ExitKeys(), field.width, field.column, field.row,
-                                     integer);
+      zelvo::field_editor::EditIntegerField(console, ExitKeys(), field.width, field.column,
+                                            field.row, integer);
       break;
     case Kind::kReal:
-      zelvo::entry::EditRealField(console, ExitKeys(), field.width, field.column, field.row, real);
+      zelvo::field_editor::EditRealField(console, ExitKeys(), field.width, field.column, field.row,
+                                         real);
       break;
   }
 

@@ -14,7 +14,7 @@
 #include "platform/printer/printing_record.h"
 #include "platform/process/end_request.h"
 #include "platform/terminal/terminal_backend.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 int main(int argc, char* argv[]) {
   using namespace zelvo;
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
   {
     platform::Console console(*terminal);
     platform::PrinterPort printer(pdf::ConfiguredPrinterDestination(), &printing);
-    shell::Program program(console, printer);
+    program::Program program(console, printer);
     if (starting_case) program.SetStartingCase(std::move(*starting_case));
     try {
       program.RunProgram();

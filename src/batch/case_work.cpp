@@ -11,10 +11,10 @@
 #include "chart/chart_data.h"
 #include "chart/chart_svg.h"
 #include "drawing_loader/module_chart_png.h"
-#include "picture/png_picture.h"
 #include "platform/graphics/graphics_screen.h"
 #include "results/curve_drawing.h"
 #include "results/system_curve_drawing.h"
+#include "screen_picture/png_picture.h"
 
 namespace zelvo::batch {
 namespace {
@@ -37,7 +37,7 @@ std::vector<Picture> CurvePictures(const std::string& folder, const BatchCase& b
   std::vector<Picture> pictures;
   pictures.push_back({stem + ".svg", chart::ChartSvg(chart)});
   pictures.push_back({stem + ".png", drawing::ChartPng(chart)});
-  pictures.push_back({stem + "-screen.png", picture::PngOfScreen(screen)});
+  pictures.push_back({stem + "-screen.png", screen_picture::PngOfScreen(screen)});
   return pictures;
 }
 

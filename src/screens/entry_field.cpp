@@ -1,36 +1,36 @@
 #include "screens/entry_field.h"
 
-#include "entry/field_editor.h"
+#include "field_editor/field_editor.h"
 
 namespace zelvo::screens {
 
-entry::ExitKey EditEntryField(platform::Console& console, model::CaseRecord& record,
-                              const EntryField& field) {
-  constexpr entry::ExitKeySet kExitKeys = entry::ExitKeys();
+field_editor::ExitKey EditEntryField(platform::Console& console, model::CaseRecord& record,
+                                     const EntryField& field) {
+  constexpr field_editor::ExitKeySet kExitKeys = field_editor::ExitKeys();
   const model::InputField& input = *field.input;
   switch (input.kind) {
     case model::InputKind::kText:
-      return entry::EditTextField(console, kExitKeys, input.width, field.column, field.row,
-                                  record.*input.text, entry::TextCharacters::kAny);
+      return field_editor::EditTextField(console, kExitKeys, input.width, field.column, field.row,
+                                         record.*input.text, field_editor::TextCharacters::kAny);
     case model::InputKind::kDate:
-      return entry::EditDateField(console, kExitKeys, input.width, field.column, field.row,
-                                  record.*input.text);
+      return field_editor::EditDateField(console, kExitKeys, input.width, field.column, field.row,
+                                         record.*input.text);
     case model::InputKind::kInteger:
-      return entry::EditIntegerField(console, kExitKeys, input.width, field.column, field.row,
-                                     record.*input.integer);
+      return field_editor::EditIntegerField(console, kExitKeys, input.width, field.column,
+                                            field.row, record.*input.integer);
     case model::InputKind::kReal:
-      return entry::EditRealField(console, kExitKeys, input.width, field.column, field.row,
-                                  record.*input.real);
+      return field_editor::EditRealField(console, kExitKeys, input.width, field.column, field.row,
+                                         record.*input.real);
     case model::InputKind::kChoice: {
       // The screen edits the choice as its digit.
       std::string code = model::SelectorCode(record, *input.selector);
-      const entry::ExitKey key = entry::EditChoiceField(
+      const field_editor::ExitKey key = field_editor::EditChoiceField(
           console, kExitKeys, field.column, field.row, code, model::SelectorCodes(*input.selector));
       model::StoreSelectorCode(record, *input.selector, code);
       return key;
     }
   }
-  return entry::ExitKey::kEsc;
+  return field_editor::ExitKey::kEsc;
 }
 
 void RunFieldLoop(platform::Console& console, model::CaseRecord& record,
@@ -43,16 +43,16 @@ void RunFieldLoop(platform::Console& console, model::CaseRecord& record,
       const bool liquid = model::IsLiquid(record) && !field.liquid_help.empty();
       WriteHelpLines(console, liquid ? field.liquid_help : field.help);
     }
-    const entry::ExitKey last_key = EditEntryField(console, record, field);
+    const field_editor::ExitKey last_key = EditEntryField(console, record, field);
     if (field.after_edit != nullptr) field.after_edit(console, record);
     switch (last_key) {
-      case entry::ExitKey::kEsc:
+      case field_editor::ExitKey::kEsc:
         return;
-      case entry::ExitKey::kUp:
+      case field_editor::ExitKey::kUp:
         current = (current + count - 1) % count;
         break;
-      case entry::ExitKey::kDown:
-      case entry::ExitKey::kEnter:
+      case field_editor::ExitKey::kDown:
+      case field_editor::ExitKey::kEnter:
         current = (current + 1) % count;
         break;
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/field_editor.h"
+#include "field_editor/field_editor.h"
 #include "model/case_record.h"
 #include "model/input_fields.h"
 #include "platform/console/console.h"
@@ -32,8 +32,8 @@ struct EntryField {
 
 // Edits one field with the exit keys Up, Down, Enter and Esc; returns the
 // key that ended the edit.
-entry::ExitKey EditEntryField(platform::Console& console, model::CaseRecord& record,
-                              const EntryField& field);
+field_editor::ExitKey EditEntryField(platform::Console& console, model::CaseRecord& record,
+                                     const EntryField& field);
 
 // Edits the fields one at a time, starting with the first, until Esc: Up
 // goes to the previous field, Down and Enter to the next, both wrapping

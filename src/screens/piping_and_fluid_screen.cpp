@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "entry/field_editor.h"
+#include "field_editor/field_editor.h"
 #include "hydraulics/typed_numbers.h"
 #include "platform/console/scoped_soft_key.h"
 #include "screens/entry_field.h"
@@ -21,7 +21,7 @@ constexpr int kWindowCount = 5;
 }  // namespace
 
 void PipingAndFluidScreen(platform::Console& console, model::CaseRecord& record) {
-  entry::SetEntryColours(console);
+  field_editor::SetEntryColours(console);
   const platform::ScopedSoftKey fittings_key(
       console, kFittingsKey, "FITTINGS", kFittingsHandlerLocation,
       [&console, &record] { ValvesAndFittingsWindow(console, record); });

@@ -1,6 +1,6 @@
 #include "screens/piping_window.h"
 
-#include "entry/field_editor.h"
+#include "field_editor/field_editor.h"
 #include "screens/piping_and_fluid_help.h"
 #include "screens/shown_values.h"
 #include "screens/window_looks.h"
@@ -46,7 +46,7 @@ void OpenPipingWindows(platform::Console& console, const CaseRecord& record) {
   console.WindowTitle(1, kTitleColours, " Piping System Information ");
   int row = 1;
   for (const char* label : kLabels) console.WindowPrint(row++, 2, label);
-  entry::SetEntryColours(console);
+  field_editor::SetEntryColours(console);
   // A size of 0 means a first case, or a size the user is to enter again.
   if (record.NominalPipeSize != 0) WriteShownValues(console, record, kCurrentValues);
 

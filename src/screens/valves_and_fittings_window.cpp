@@ -1,6 +1,6 @@
 #include "screens/valves_and_fittings_window.h"
 
-#include "entry/field_editor.h"
+#include "field_editor/field_editor.h"
 #include "screens/entry_field.h"
 #include "screens/help_lines.h"
 #include "screens/shown_values.h"
@@ -64,7 +64,7 @@ void ValvesAndFittingsWindow(platform::Console& console, CaseRecord& record) {
   console.WindowTitle(2, kTitleColours, "Valves and Fittings");
   console.WindowTitle(5, kTitleColours, "Hit [ESC] to Continue");
   for (const HelpLine& label : kLabels) console.WindowPrint(label.row, label.column, label.text);
-  entry::SetEntryColours(console);
+  field_editor::SetEntryColours(console);
   WriteShownValues(console, record, kLayout.values);
   RunFieldLoop(console, record, kLayout.fields, false);
   console.CloseWindow();

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "errors/program_error.h"
-#include "picture/png_picture.h"
 #include "platform/graphics/graphics_screen.h"
 #include "results/show_results.h"
 #include "results_fixture.h"
+#include "screen_picture/png_picture.h"
 
 namespace zelvo::results {
 namespace {
@@ -108,7 +108,7 @@ TEST(ShowSystemCurve, FromTheResultsScreenAndBack) {
     if (const char* tmp = std::getenv("ZELVO_TEST_TMP")) {
       std::filesystem::create_directories(tmp);
       std::ofstream(std::string(tmp) + "/system_curve.png", std::ios::binary)
-          << picture::PngOfScreen(graphics);
+          << screen_picture::PngOfScreen(graphics);
     }
   });
   f.console.SetSoftKeyTrapping(1, true);

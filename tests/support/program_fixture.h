@@ -7,7 +7,7 @@
 
 #include "platform/console/console.h"
 #include "platform/printer/printer_port.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "support/recording_printer.h"
 #include "support/scripted_backend.h"
 
@@ -34,7 +34,7 @@ class ProgramFixture {
   // Reports are kept in memory, never sent anywhere.
   PrinterLog printed;
   platform::PrinterPort printer;
-  shell::Program program;
+  program::Program program;
 
  private:
   bool stopped_waiting_ = false;

@@ -1,9 +1,0 @@
-#pragma once
-#include "platform/console/console.h"
-
-namespace zelvo::shell {
-
-// The full-screen title with the block-letter logo, until a key is pressed.
-void ShowTitleScreen(platform::Console& console);
-
-}  // namespace zelvo::shell
