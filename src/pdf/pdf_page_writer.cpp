@@ -203,17 +203,22 @@ std::string PdfPageWriter::Render(std::vector<PrintedSheet>&& sheets,
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_set_font_options(context.get(), options.get());
-    SheetPainter painter(context.get(), *fonts_);
-    for (size_t page = 0; page < pages; ++page) {
-      cairo_save(context.get());
-      cairo_translate(context.get(), placement.left_pt, placement.top_pt);
-      cairo_scale(context.get(), placement.scale, placement.scale);
-      cairo_set_source_rgb(context.get(), 0, 0, 0);
-      if (page < sheets.size()) painter.Paint(sheets[page]);
-      cairo_restore(context.get());
-      cairo_show_page(context.get());
-      ReturnFreedPages();
+    {
+      SheetPainter painter(context.get(), *fonts_);
+      for (size_t page = 0; page < pages; ++page) {
+        cairo_save(context.get());
+        cairo_translate(context.get(), placement.left_pt, placement.top_pt);
+        cairo_scale(context.get(), placement.scale, placement.scale);
+        cairo_set_source_rgb(context.get(), 0, 0, 0);
+        if (page < sheets.size()) painter.Paint(sheets[page]);
+        cairo_restore(context.get());
+        cairo_show_page(context.get());
+        ReturnFreedPages();
+      }
     }
+    // Drawn: gone before the chart's page, the larger one.
+    std::vector<PrintedSheet>().swap(sheets);
+    ReturnFreedPages();
     if (document != nullptr && document->chart) {
       PaintChartPage(context.get(), *document->chart, paper, TitleOf(document, facts.number));
       cairo_show_page(context.get());
