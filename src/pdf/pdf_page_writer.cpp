@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <new>
@@ -47,6 +48,14 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
   } catch (const std::bad_alloc&) {
     return CAIRO_STATUS_NO_MEMORY;
   }
+}
+
+// A page drawn frees most of what drawing it took (its recording, the
+// compression's buffers), but the heap keeps those pages resident; given
+// back, they do not add up with what the next page and the font subsets at
+// the end take, which is where the program's peak of memory lies.
+void ReturnFreedPages() {
+  malloc_trim(0);
 }
 
 double X(int printer_position) {
@@ -168,10 +177,14 @@ PdfPageWriter::PdfPageWriter(std::string font_family, std::optional<PaperSize> p
 
 std::string PdfPageWriter::Render(const std::vector<PrintedSheet>& printed,
                                   const platform::ReportFacts& facts) {
+  return Render(std::vector<PrintedSheet>(printed), facts);
+}
+
+std::string PdfPageWriter::Render(std::vector<PrintedSheet>&& sheets,
+                                  const platform::ReportFacts& facts) {
   if (!fonts_) fonts_ = std::make_unique<ReportFonts>(font_family_);
   const auto* document = std::any_cast<report::ReportDocument>(&facts.details);
   const PaperSize paper = paper_ ? *paper_ : SystemPaperSize();
-  std::vector<PrintedSheet> sheets = printed;
   if (document != nullptr) EmboldenNoteLines(sheets, document->note_lines);
   // The paper that only moved on after the last printed sheet is no page.
   size_t pages = 1;
@@ -190,25 +203,33 @@ std::string PdfPageWriter::Render(const std::vector<PrintedSheet>& printed,
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_set_font_options(context.get(), options.get());
-    SheetPainter painter(context.get(), *fonts_);
-    for (size_t page = 0; page < pages; ++page) {
-      cairo_save(context.get());
-      cairo_translate(context.get(), placement.left_pt, placement.top_pt);
-      cairo_scale(context.get(), placement.scale, placement.scale);
-      cairo_set_source_rgb(context.get(), 0, 0, 0);
-      if (page < sheets.size()) painter.Paint(sheets[page]);
-      cairo_restore(context.get());
-      cairo_show_page(context.get());
+    {
+      SheetPainter painter(context.get(), *fonts_);
+      for (size_t page = 0; page < pages; ++page) {
+        cairo_save(context.get());
+        cairo_translate(context.get(), placement.left_pt, placement.top_pt);
+        cairo_scale(context.get(), placement.scale, placement.scale);
+        cairo_set_source_rgb(context.get(), 0, 0, 0);
+        if (page < sheets.size()) painter.Paint(sheets[page]);
+        cairo_restore(context.get());
+        cairo_show_page(context.get());
+        ReturnFreedPages();
+      }
     }
+    // Drawn: gone before the chart's page, the larger one.
+    std::vector<PrintedSheet>().swap(sheets);
+    ReturnFreedPages();
     if (document != nullptr && document->chart) {
       PaintChartPage(context.get(), *document->chart, paper, TitleOf(document, facts.number));
       cairo_show_page(context.get());
+      ReturnFreedPages();
     }
     if (cairo_status_t status = cairo_status(context.get()); status != CAIRO_STATUS_SUCCESS) {
       RaiseDrawingFault(status);
     }
   }
   cairo_surface_finish(surface.get());
+  ReturnFreedPages();
   if (cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS) {
     RaiseDrawingFault(status);
   }

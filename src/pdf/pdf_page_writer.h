@@ -35,6 +35,10 @@ class PdfPageWriter : public platform::ReportPageWriter {
   // document cannot be drawn.
   std::string Render(const std::vector<platform::PrintedSheet>& sheets,
                      const platform::ReportFacts& facts) override;
+  // The same from sheets it may change, so that no copy of them is held
+  // while the page is drawn.
+  std::string Render(std::vector<platform::PrintedSheet>&& sheets,
+                     const platform::ReportFacts& facts);
 
  private:
   std::string font_family_;

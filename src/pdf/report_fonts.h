@@ -12,6 +12,10 @@ namespace zelvo::pdf {
 
 inline constexpr const char* kReportFontFamily = "DejaVu Sans Mono";
 inline constexpr const char* kReportFontPackage = "fonts-dejavu-core";
+// Where that package puts them, and where fontconfig keeps the system's
+// caches of font folders.
+inline constexpr const char* kReportFontFolder = "/usr/share/fonts/truetype/dejavu";
+inline constexpr const char* kSystemFontCacheFolder = "/var/cache/fontconfig";
 
 class ReportFonts {
  public:
