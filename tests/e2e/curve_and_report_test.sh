@@ -9,8 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$1
-work=$(mktemp -d)
-cd "$work"
+tmux_work_in_scratch
 
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo"
 tmux_wait_text 11 19 "Pipeline Pressure Drop and Flow Calculations"

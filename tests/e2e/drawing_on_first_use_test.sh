@@ -15,8 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$(realpath "$1")
 tools=$2
-work=$(mktemp -d)
-cd "$work"
+tmux_work_in_scratch
 
 # The shared objects the program has mapped now, by file name without the
 # version (libc.so, zelvo-drawing.so).

@@ -15,20 +15,21 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$1
 
-to_project_screen() {
-  tmux_wait_text 24 29 " Hit Any Key to Continue "
-  tmux_send Space
-  tmux_wait_text 5 16 " Project Information "
+# Starts the program from a fresh interactive shell, on the project screen
+# with ACME typed; its process id in program_pid.
+start_under_shell() {
+  tmux_start env TERM=xterm-256color LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile -i
+  tmux_wait_text 1 1 '$ '
+  tmux_send_text "$(printf '%q' "$zelvo")"
+  tmux_send Enter
+  tmux_title_to_project_screen
+  tmux_send_text acme
+  tmux_wait_text 7 20 "ACME"
+  program_pid=$(tmux_child_pid zelvo)
 }
 
 # --- Ctrl-Z and fg under an interactive shell ------------------------------
-tmux_start env TERM=xterm-256color LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile -i
-tmux_wait_text 1 1 '$ '
-tmux_send_text "$(printf '%q' "$zelvo")"
-tmux_send Enter
-to_project_screen
-tmux_send_text acme
-tmux_wait_text 7 20 "ACME"
+start_under_shell
 
 TMUX_CONTEXT="Ctrl-C and Ctrl-\\"
 tmux_send C-c "C-\\"
@@ -76,19 +77,6 @@ wait_stopped() {
     ((SECONDS < deadline)) || fail "the program is not stopped: $(ps -o stat= -p "$program_pid")"
     sleep 0.05
   done
-}
-
-# Starts the program from a fresh interactive shell, on the project screen
-# with ACME typed; its process id in program_pid.
-start_under_shell() {
-  tmux_start env TERM=xterm-256color LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile -i
-  tmux_wait_text 1 1 '$ '
-  tmux_send_text "$(printf '%q' "$zelvo")"
-  tmux_send Enter
-  to_project_screen
-  tmux_send_text acme
-  tmux_wait_text 7 20 "ACME"
-  program_pid=$(pgrep -P "$(tmux_program_pid)" -x zelvo) || fail "no program under the shell"
 }
 
 TMUX_CONTEXT="kill %1 while stopped"
@@ -152,7 +140,7 @@ tmux_wait_contains "ended 0"
 # is orphaned, and a stop would leave it stopped for good.
 TMUX_CONTEXT="Ctrl-Z without job control"
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo"
-to_project_screen
+tmux_title_to_project_screen
 tmux_send C-z
 tmux_send_text acme
 tmux_wait_text 7 20 "ACME"
