@@ -28,6 +28,18 @@ start_under_shell() {
   program_pid=$(tmux_child_pid zelvo)
 }
 
+# Quits with F10 and X; the shell has the prompt back and says the program
+# ended with status 0.
+quit_to_the_shell() {
+  tmux_send F10
+  tmux_wait_contains "Enter 'X' to EXIT program, or "
+  tmux_send X Enter
+  tmux_wait_contains '$ '
+  tmux_send_text 'echo "ended $?"'
+  tmux_send Enter
+  tmux_wait_contains "ended 0"
+}
+
 # --- Ctrl-Z and fg under an interactive shell ------------------------------
 start_under_shell
 
@@ -55,13 +67,7 @@ tmux_send_text c
 tmux_wait_text 7 20 "ACMEBC"
 
 TMUX_CONTEXT="quit after fg"
-tmux_send F10
-tmux_wait_contains "Enter 'X' to EXIT program, or "
-tmux_send X Enter
-tmux_wait_contains '$ '
-tmux_send_text 'echo "ended $?"'
-tmux_send Enter
-tmux_wait_contains "ended 0"
+quit_to_the_shell
 
 # --- kill %1, bg and SIGTTOU under an interactive shell ---------------------
 given_back() {
@@ -127,13 +133,7 @@ tmux_wait_text 7 20 "ACMEB"
 tmux_assert_text_at 5 16 " Project Information "
 tmux_send_text c
 tmux_wait_text 7 20 "ACMEBC"
-tmux_send F10
-tmux_wait_contains "Enter 'X' to EXIT program, or "
-tmux_send X Enter
-tmux_wait_contains '$ '
-tmux_send_text 'echo "ended $?"'
-tmux_send Enter
-tmux_wait_contains "ended 0"
+quit_to_the_shell
 
 # --- Ctrl-Z without job control -------------------------------------------
 # The shell of the pane is the session leader: the program's process group

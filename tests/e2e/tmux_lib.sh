@@ -282,6 +282,17 @@ tmux_title_to_project_screen() {
   tmux_wait_text 5 16 " Project Information "
 }
 
+# From the title screen on through the project and piping screens as they
+# stand (the case a program starts with) to its results.
+tmux_title_to_results() {
+  tmux_send Enter
+  tmux_wait_contains " Project Information "
+  tmux_send Escape
+  tmux_wait_contains " Piping System Information "
+  tmux_send Escape
+  tmux_wait_text 8 32 " Analysis Results "
+}
+
 # On the piping and fluid screen of a first case, types the typical case key
 # by key: 4-inch schedule 40, 500 ft, two gate valves and four standard
 # elbows (F2), liquid, 250 GPM; leaves with Esc, so the results follow.
