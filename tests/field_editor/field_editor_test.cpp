@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "field_editor/field_screen.h"
-#include "platform/console/window_stack.h"
 
 namespace zelvo::field_editor {
 namespace {
