@@ -7,10 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cli_lib.sh"
-zelvo=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+cli_begin "$1"
 
 # One case file per row: its text, then the message calc gives for it.
 bad_case() {
@@ -82,7 +79,7 @@ expect_run 1 stderr "zelvo: rows.csv:5: a quote is left open" calc --csv rows.cs
 expect_run 1 stdout "rows.csv:2,,,2,40,liquid,100,GPM,2.067," calc --csv rows.csv
 expect_run 1 stdout 'rows.csv:3,,"rows.csv:3: fluid.flow_rate: ""abc"" is not a number",,' calc --csv rows.csv
 rows=$("$zelvo" calc --csv rows.csv 2>/dev/null | wc -l) || true
-[[ $rows == 5 ]] || { echo "FAIL: rows.csv gave $rows lines, want the header and four rows" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+[[ $rows == 5 ]] || cli_fail "rows.csv gave $rows lines, want the header and four rows"
 # A good file after a bad one still runs.
 printf '[pipe]\nnominal_size = 4\n' >good.toml
 expect_run 1 stdout '"source": "good.toml"' calc --json key.toml good.toml
@@ -95,13 +92,13 @@ echo keep >plots/good.png
 CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: good.toml: plots/good.png exists; not overwritten" \
   calc --report --plot plots good.toml
 CLI_BOTH_STREAMS=1 expect_run 1 stdout "  Pipe inside diameter      4.026 in" calc --plot plots good.toml
-[[ $(cat plots/good.png) == keep ]] || { echo "FAIL: plots/good.png was overwritten" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+[[ $(cat plots/good.png) == keep ]] || cli_fail "plots/good.png was overwritten"
 [[ -s plots/good.svg && -s plots/good-screen.png ]] ||
-  { echo "FAIL: the pictures beside plots/good.png: $(ls plots)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
-[[ -e zelvo-report-001.prn ]] || { echo "FAIL: a case whose picture failed wrote no report" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  cli_fail "the pictures beside plots/good.png: $(ls plots)"
+[[ -e zelvo-report-001.prn ]] || cli_fail "a case whose picture failed wrote no report"
 # A bad case in a CSV writes no picture; the good rows do.
 CLI_BOTH_STREAMS=1 expect_run 1 stderr "zelvo: rows.csv:3:" calc --plot plots rows.csv
 [[ -s plots/rows-2.svg && -s plots/rows-2.png && -s plots/rows-2-screen.png &&
    -z $(find plots -name 'rows-3*') ]] ||
-  { echo "FAIL: pictures of rows.csv: $(ls plots)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  cli_fail "pictures of rows.csv: $(ls plots)"
 cli_finish bad_input_test

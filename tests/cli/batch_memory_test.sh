@@ -6,10 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cli_lib.sh"
-zelvo=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+cli_begin "$1"
 
 sweep() {
   echo "label,pipe.nominal_size,pipe.length,fluid.type,fluid.flow_rate"
@@ -33,11 +30,11 @@ read -r small_cases small_kb < <(peak_kb small.csv)
 read -r large_cases large_kb < <(peak_kb large.csv)
 echo "peak resident memory: 30 000 cases $small_kb KB, 300 000 cases $large_kb KB"
 [[ $small_cases == 30000 && $large_cases == 300000 ]] ||
-  { echo "FAIL: $small_cases and $large_cases cases in the output" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  cli_fail "$small_cases and $large_cases cases in the output"
 # The input is read whole for now (about 7 MB more for the larger sweep); the
 # output adds nothing.
 ((large_kb - small_kb < 16384)) ||
-  { echo "FAIL: 300 000 cases took $((large_kb - small_kb)) KB more than 30 000" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  cli_fail "300 000 cases took $((large_kb - small_kb)) KB more than 30 000"
 "$zelvo" calc --json small.csv | python3 -c 'import json, sys; assert len(json.load(sys.stdin)["cases"]) == 30000' ||
-  { echo "FAIL: the document does not parse" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  cli_fail "the document does not parse"
 cli_finish batch_memory_test

@@ -9,15 +9,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cli_lib.sh"
-zelvo=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-problem() {
-  CLI_FAILURES=$((CLI_FAILURES + 1))
-  echo "FAIL: $*" >&2
-}
+cli_begin "$1"
 
 # Long enough that every signal below comes before the end.
 cases=400000
@@ -59,13 +51,13 @@ for signal in INT TERM HUP; do
     kill -s "$signal" "$pid"
     status=0
     wait "$pid" 2>/dev/null || status=$?
-    [[ $status == $((128 + $(kill -l "$signal"))) ]] || problem "SIG$signal, $format: exit status $status"
+    [[ $status == $((128 + $(kill -l "$signal"))) ]] || cli_fail "SIG$signal, $format: exit status $status"
     read -r count last < <(read_output "$format" "$out")
     told=$(sed -n "s/^zelvo: stopped by SIG$signal; \([0-9]*\) cases written$/\1/p" err)
-    [[ $count != invalid ]] || problem "SIG$signal, $format: the output is not whole: $(tail -c 200 "$out")"
-    [[ -n $told && $told == "$count" ]] || problem "SIG$signal, $format: $count cases, stderr: $(cat err)"
-    ((count > 0 && count < cases)) || problem "SIG$signal, $format: $count cases of $cases"
-    [[ $last == "sweep.csv:$((count + 1))" ]] || problem "SIG$signal, $format: the last case is $last"
+    [[ $count != invalid ]] || cli_fail "SIG$signal, $format: the output is not whole: $(tail -c 200 "$out")"
+    [[ -n $told && $told == "$count" ]] || cli_fail "SIG$signal, $format: $count cases, stderr: $(cat err)"
+    ((count > 0 && count < cases)) || cli_fail "SIG$signal, $format: $count cases of $cases"
+    [[ $last == "sweep.csv:$((count + 1))" ]] || cli_fail "SIG$signal, $format: the last case is $last"
   done
 done
 
@@ -82,7 +74,7 @@ kill -s TERM "$pid"
 status=0
 wait "$pid" 2>/dev/null || status=$?
 exec 3>&-
-[[ $status == 143 ]] || problem "SIGTERM twice with the output unread: exit status $status"
+[[ $status == 143 ]] || cli_fail "SIGTERM twice with the output unread: exit status $status"
 
 # A full disk stops the run at the first failed write: the reports of the
 # cases after it are not written, and the failure is told once.
@@ -91,9 +83,9 @@ mkdir reports && cd reports
 status=0
 "$zelvo" calc --report ../reports.csv >/dev/full 2>../err || status=$?
 cd ..
-[[ $status == 1 ]] || problem "to /dev/full: exit status $status"
+[[ $status == 1 ]] || cli_fail "to /dev/full: exit status $status"
 [[ $(grep -c "cannot write the results: No space left on device" err) == 1 ]] ||
-  problem "to /dev/full: stderr $(grep -v wrote err)"
+  cli_fail "to /dev/full: stderr $(grep -v wrote err)"
 reports=$(find reports -name '*.prn' | wc -l)
-((reports < 20)) || problem "to /dev/full: $reports of 200 reports written after the output failed"
+((reports < 20)) || cli_fail "to /dev/full: $reports of 200 reports written after the output failed"
 cli_finish batch_stop_test

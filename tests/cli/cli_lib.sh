@@ -6,9 +6,24 @@
 # STREAM is stdout or stderr; FRAGMENT must stand in it (fixed text, "" for
 # anything), and the other stream must be empty unless CLI_BOTH_STREAMS is
 # set. CLI_STDOUT names a file to take standard output instead (/dev/full).
-# Failures are counted; cli_finish reports them and sets the exit.
+# Failures are counted (cli_fail for a script's own checks); cli_finish
+# reports them and sets the exit.
 
 CLI_FAILURES=0
+
+# Takes the program's path (the script's argument) as $zelvo and works in a
+# scratch folder, $work, removed when the script exits.
+cli_begin() {
+  zelvo=$(realpath "$1")
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work" || exit 1
+}
+
+cli_fail() {
+  CLI_FAILURES=$((CLI_FAILURES + 1))
+  echo "FAIL: $*" >&2
+}
 
 expect_run() {
   local want_status=$1 stream=$2 fragment=$3

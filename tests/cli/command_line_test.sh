@@ -5,10 +5,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cli_lib.sh"
-zelvo=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+cli_begin "$1"
 printf '[pipe]\nnominal_size = 4\nschedule = 40\nlength = 500.0\n[fluid]\nflow_rate = 250.0\n' >line.toml
 printf 'pipe.nominal_size,fluid.flow_rate\n2,100\n3,100\n' >sweep.csv
 

@@ -9,10 +9,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cli_lib.sh"
-zelvo=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+cli_begin "$1"
 
 # size,roughness,length,P1,T,Sg,cP,SCFM,P2 psia,drop psi (empty: beyond choked flow)
 cat >reference.txt <<'ROWS'
@@ -102,14 +99,10 @@ check_rows() {
 
 for method in exact program; do
   problems=$("$zelvo" calc --csv --method "$method" lines.csv | check_rows "$method")
-  if [[ -n $problems ]]; then
-    CLI_FAILURES=$((CLI_FAILURES + 1))
-    echo "FAIL: zelvo calc --csv --method $method:" >&2
-    echo "$problems" >&2
-  fi
+  [[ -z $problems ]] || cli_fail "zelvo calc --csv --method $method:"$'\n'"$problems"
 done
 problems=$("$zelvo" calc --csv lines.csv | check_rows program)
-[[ -z $problems ]] || { CLI_FAILURES=$((CLI_FAILURES + 1)); echo "FAIL: default method: $problems" >&2; }
+[[ -z $problems ]] || cli_fail "default method: $problems"
 
 expect_run 2 stderr "--method is exact or program, not 'fast'" calc --method fast lines.csv
 expect_run 2 stderr "option '--method' needs a value"          calc lines.csv --method

@@ -7,15 +7,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cli_lib.sh"
-zelvo=$(realpath "$1")
-work=$(mktemp -d)
+cli_begin "$1"
+# Writers still feeding a FIFO are stopped before the scratch folder goes.
 writers=()
 cleanup() {
   for pid in "${writers[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
-cd "$work"
 # Far less than the 400 MB that go through below.
 memory_kb=150000
 
@@ -44,13 +43,13 @@ feed big.toml endless
 status=0
 message=$(limited "$zelvo" calc big.toml 2>&1 >/dev/null) || status=$?
 [[ $status == 1 && $message == "zelvo: big.toml: is larger than 1 MB" ]] ||
-  { echo "FAIL: big.toml: status $status, '$message'" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  cli_fail "big.toml: status $status, '$message'"
 
 feed big.csv endless
 status=0
 message=$(limited "$zelvo" calc --csv big.csv 2>&1 >/dev/null) || status=$?
 [[ $status == 1 && $message == "zelvo: big.csv: line 1 is longer than 64 KB; no case needs that much" ]] ||
-  { echo "FAIL: big.csv: status $status, '$message'" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  cli_fail "big.csv: status $status, '$message'"
 
 # 300,000 rows (some 3 MB of input, 60 MB of results): every row comes
 # out, the last one whole.
@@ -64,6 +63,6 @@ limited "$zelvo" calc --csv sweep.csv >results.csv 2>errors.txt || status=$?
 rows=$(($(wc -l <results.csv) - 1))
 last=$(tail -n 1 results.csv)
 [[ $status == 0 && $rows == 300000 && $last == sweep.csv:300001,,,4,40,liquid,2099,GPM,* && ! -s errors.txt ]] ||
-  { echo "FAIL: sweep.csv: status $status, $rows rows, last '$last', $(cat errors.txt)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  cli_fail "sweep.csv: status $status, $rows rows, last '$last', $(cat errors.txt)"
 
 cli_finish fifo_input_test

@@ -12,10 +12,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cli_lib.sh"
-zelvo=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+cli_begin "$1"
 
 # One file per row: status, file name, its text (printf %b), the fragment
 # standard error holds. Every case prints on standard output too, a refused
@@ -24,7 +21,7 @@ refused_in_place() {
   local name=$1 message=$2 shown
   shown=$("$zelvo" calc "$name" 2>/dev/null) || true
   [[ $shown == *"  Error"*"${message#zelvo: }"* ]] ||
-    { echo "FAIL: zelvo calc $name: standard output lacks the Error line '${message#zelvo: }'; got '$shown'" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+    cli_fail "zelvo calc $name: standard output lacks the Error line '${message#zelvo: }'; got '$shown'"
 }
 row() {
   local status=$1 name=$2 text=$3 message=$4
@@ -112,13 +109,13 @@ gas() { printf '[fluid]\ntype = "gas"\ninlet_pressure = %s\nflow_rate = 1.0\nflo
 gas 0.056 >rounded.toml
 gas 0.06 >as_held.toml
 [[ $("$zelvo" calc --json rounded.toml | grep -v '"source"') == "$("$zelvo" calc --json as_held.toml | grep -v '"source"')" ]] ||
-  { echo "FAIL: inlet_pressure 0.056 does not compute as 0.06" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  cli_fail "inlet_pressure 0.056 does not compute as 0.06"
 
 # Standard input: "-", a case file or a CSV sweep by its first line.
 stdin_run() {
   local input=$1 want=$2 got
   got=$(printf '%b' "$input" | "$zelvo" calc --csv - 2>&1) || true
-  [[ $got == *"$want"* ]] || { echo "FAIL: calc - with '$input': got '$got', want '$want'" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  [[ $got == *"$want"* ]] || cli_fail "calc - with '$input': got '$got', want '$want'"
 }
 stdin_run '[pipe]\nnominal_size = 4\n' $'\nstdin,,,4,40,'
 stdin_run '\xef\xbb\xbfpipe.nominal_size\n\n4\n2\n' $'\nstdin:3,,,4,40,'
@@ -136,8 +133,8 @@ stdin_run '' 'zelvo: stdin: holds no keys'
 "$zelvo" calc --csv -j 8 warned.csv 2>eight.txt >/dev/null || true
 [[ $(sed -n 1p one.txt) == "zelvo: warned.csv:2: pipe.length 0 $not_given 100 is used" &&
    $(grep -c "$not_given" one.txt) == 200 && $(grep -c "is negative" one.txt) == 57 ]] ||
-  { echo "FAIL: warned.csv: $(head -3 one.txt)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  cli_fail "warned.csv: $(head -3 one.txt)"
 cmp -s one.txt eight.txt ||
-  { echo "FAIL: warned.csv on 8 threads: $(diff one.txt eight.txt | head -5)" >&2; CLI_FAILURES=$((CLI_FAILURES + 1)); }
+  cli_fail "warned.csv on 8 threads: $(diff one.txt eight.txt | head -5)"
 
 cli_finish input_rules_test

@@ -7,10 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cli_lib.sh"
-zelvo=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+cli_begin "$1"
 printf '[pipe]\nnominal_size = 2\nschedule = 40\nroughness = "0.003"\nlength = 1000.0\n[fluid]\ntype = "gas"\ninlet_pressure = 100.0\nviscosity = "0.011"\nviscosity_units = "cp"\nspecific_gravity = "0.6"\nflow_rate = 720.0\nflow_units = "SCFM"\n' >choked.toml
 printf '[fluid]\ntype = "liquid"\n' >water.toml
 choked_note="Beyond choked flow: this line passes at most 699 [SCFM]"

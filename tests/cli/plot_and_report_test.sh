@@ -6,15 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cli_lib.sh"
-zelvo=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-fail_check() {
-  echo "FAIL: $*" >&2
-  CLI_FAILURES=$((CLI_FAILURES + 1))
-}
+cli_begin "$1"
 
 # A PNG's width and height from its header.
 png_size() {
@@ -29,31 +21,31 @@ printf '[fluid]\ntype = "gas"\ninlet_pressure = 100\nspecific_gravity = "0.6"\nf
 expect_run 0 stdout "LINE 4" calc --plot plots water.toml gas.toml
 for name in water gas; do
   for file in "$name.svg" "$name.png" "$name-screen.png"; do
-    [[ -s plots/$file ]] || fail_check "no plots/$file"
+    [[ -s plots/$file ]] || cli_fail "no plots/$file"
   done
-  [[ $(png_size "plots/$name.png") == 1600x1000 ]] || fail_check "$name.png is $(png_size "plots/$name.png")"
-  [[ $(png_size "plots/$name-screen.png") == 640x480 ]] || fail_check "$name-screen.png is $(png_size "plots/$name-screen.png")"
+  [[ $(png_size "plots/$name.png") == 1600x1000 ]] || cli_fail "$name.png is $(png_size "plots/$name.png")"
+  [[ $(png_size "plots/$name-screen.png") == 640x480 ]] || cli_fail "$name-screen.png is $(png_size "plots/$name-screen.png")"
 done
 # Text stays text; 37.5 GPM up to 150 % reads on round steps from 0.
-grep -qF '>Flow Rate [GPM]</text>' plots/water.svg || fail_check "no flow caption in water.svg"
-grep -qF '>Friction Head [ft]</text>' plots/water.svg || fail_check "no head caption in water.svg"
-grep -qF '>Pressure Drop [psi]</text>' plots/gas.svg || fail_check "no drop caption in gas.svg"
+grep -qF '>Flow Rate [GPM]</text>' plots/water.svg || cli_fail "no flow caption in water.svg"
+grep -qF '>Friction Head [ft]</text>' plots/water.svg || cli_fail "no head caption in water.svg"
+grep -qF '>Pressure Drop [psi]</text>' plots/gas.svg || cli_fail "no drop caption in gas.svg"
 ticks=$(grep -o 'text-anchor="middle">[0-9.,]*</text>' plots/water.svg | sed 's/.*">//; s/<.*//' | tr '\n' ' ')
-[[ $ticks == "0 10 20 30 40 50 60 " ]] || fail_check "flow ticks of water.svg: '$ticks'"
+[[ $ticks == "0 10 20 30 40 50 60 " ]] || cli_fail "flow ticks of water.svg: '$ticks'"
 
 for paper in a4 letter; do
   mkdir "$paper"
   (cd "$paper" && PAPERSIZE=$paper "$zelvo" calc --report ../water.toml >/dev/null 2>&1) ||
-    fail_check "calc --report on $paper failed"
+    cli_fail "calc --report on $paper failed"
   info=$(pdfinfo "$paper/zelvo-report-001.pdf")
   case $paper in
     a4) want="595.276 x 841.89 pts (A4)" ;;
     letter) want="612 x 792 pts (letter)" ;;
   esac
-  grep -qF "Page size:       $want" <<<"$info" || fail_check "$paper: $(grep 'Page size' <<<"$info")"
-  grep -qF "Pages:           2" <<<"$info" || fail_check "$paper: $(grep 'Pages' <<<"$info")"
-  grep -qF "Title:           TANK FARM - LINE 4" <<<"$info" || fail_check "$paper: $(grep 'Title' <<<"$info")"
+  grep -qF "Page size:       $want" <<<"$info" || cli_fail "$paper: $(grep 'Page size' <<<"$info")"
+  grep -qF "Pages:           2" <<<"$info" || cli_fail "$paper: $(grep 'Pages' <<<"$info")"
+  grep -qF "Title:           TANK FARM - LINE 4" <<<"$info" || cli_fail "$paper: $(grep 'Title' <<<"$info")"
   pdftotext -f 2 -l 2 "$paper/zelvo-report-001.pdf" - | grep -qF "Flow Rate [GPM]" ||
-    fail_check "$paper: no flow caption on page 2"
+    cli_fail "$paper: no flow caption on page 2"
 done
 cli_finish plot_and_report_test

@@ -7,15 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/cli_lib.sh"
-zelvo=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-problem() {
-  CLI_FAILURES=$((CLI_FAILURES + 1))
-  echo "FAIL: $*" >&2
-}
+cli_begin "$1"
 
 # A sweep long enough that no signal below comes after its end.
 {
@@ -40,9 +32,9 @@ check_reports() {
       zelvo-report-[0-9][0-9][0-9].prn) ;;
       zelvo-report-[0-9][0-9][0-9].txt | zelvo-report-[0-9][0-9][0-9].pdf | \
         zelvo-report-[0-9][0-9][0-9].toml)
-        [[ -e "$folder/${name%.*}.prn" ]] || problem "$folder/$name without its .prn"
+        [[ -e "$folder/${name%.*}.prn" ]] || cli_fail "$folder/$name without its .prn"
         ;;
-      *) problem "$folder/$name left behind" ;;
+      *) cli_fail "$folder/$name left behind" ;;
     esac
   done
   for stem in "$folder"/zelvo-report-*.prn; do
@@ -50,11 +42,11 @@ check_reports() {
     stem=${stem%.prn}
     reports=$((reports + 1))
     [[ "$(tail -c 3 "$stem.prn" | od -An -tx1 | tr -d ' \n')" == 0c0d0a ]] ||
-      problem "$stem.prn does not end with the form feed"
-    [[ -e "$stem.txt" && $(wc -l <"$stem.txt") == "$txt_lines" ]] || problem "$stem.txt not whole"
+      cli_fail "$stem.prn does not end with the form feed"
+    [[ -e "$stem.txt" && $(wc -l <"$stem.txt") == "$txt_lines" ]] || cli_fail "$stem.txt not whole"
     [[ -e "$stem.toml" && $(wc -l <"$stem.toml") == "$toml_lines" ]] ||
-      problem "$stem.toml not whole"
-    [[ -e "$stem.pdf" ]] && tail -c 8 "$stem.pdf" | grep -q '%%EOF' || problem "$stem.pdf not whole"
+      cli_fail "$stem.toml not whole"
+    [[ -e "$stem.pdf" ]] && tail -c 8 "$stem.pdf" | grep -q '%%EOF' || cli_fail "$stem.pdf not whole"
   done
 }
 
@@ -74,15 +66,15 @@ for signal in INT TERM HUP; do
     status=0
     { wait "$pid"; } 2>/dev/null || status=$?
     [[ $status == $((128 + $(kill -l "$signal"))) ]] ||
-      problem "SIG$signal after ${delay}s: exit status $status"
+      cli_fail "SIG$signal after ${delay}s: exit status $status"
     check_reports "run-$run" sweep.csv
     # The reports written are the first ones of the sweep, in order.
     [[ $reports == 0 || -e "run-$run/zelvo-report-$(printf %03d "$reports").prn" ]] ||
-      problem "SIG$signal after ${delay}s: the reports are not numbered 1 to $reports"
+      cli_fail "SIG$signal after ${delay}s: the reports are not numbered 1 to $reports"
     # A whole report opens again as the case it came from.
     if ((reports > 0)); then
       "$zelvo" calc "run-$run/zelvo-report-$(printf %03d "$reports").toml" >/dev/null ||
-        problem "SIG$signal after ${delay}s: the last case file does not open"
+        cli_fail "SIG$signal after ${delay}s: the last case file does not open"
     fi
   done
 done
@@ -95,23 +87,23 @@ mkdir limited && cd limited
 printf 'pipe.nominal_size,fluid.flow_rate\n4,100\n' >one.csv
 status=0
 (ulimit -f 8 && exec "$zelvo" calc --report one.csv >/dev/null 2>err) || status=$?
-[[ $status == 1 ]] || problem "under ulimit -f 8: exit status $status"
+[[ $status == 1 ]] || cli_fail "under ulimit -f 8: exit status $status"
 grep -qxF "zelvo: one.csv:2: wrote zelvo-report-001.prn, zelvo-report-001.txt, zelvo-report-001.toml" err ||
-  problem "under ulimit -f 8: stderr $(cat err)"
+  cli_fail "under ulimit -f 8: stderr $(cat err)"
 grep -qxF "zelvo: one.csv:2: zelvo-report-001.pdf not written: File too large (printer error 27)" err ||
-  problem "under ulimit -f 8: stderr $(cat err)"
+  cli_fail "under ulimit -f 8: stderr $(cat err)"
 rm err
 [[ "$(ls -A)" == "$(printf 'one.csv\nzelvo-report-001.prn\nzelvo-report-001.toml\nzelvo-report-001.txt')" ]] ||
-  problem "under ulimit -f 8: files $(ls -A | tr '\n' ' ')"
+  cli_fail "under ulimit -f 8: files $(ls -A | tr '\n' ' ')"
 # 1 KB: not even the .prn fits, and the report is not there at all.
 rm -f zelvo-report-*
 status=0
 (ulimit -f 1 && exec "$zelvo" calc --report one.csv >/dev/null 2>err) || status=$?
-[[ $status == 1 ]] || problem "under ulimit -f 1: exit status $status"
+[[ $status == 1 ]] || cli_fail "under ulimit -f 1: exit status $status"
 grep -qxF "zelvo: one.csv:2: zelvo-report-001.prn not written: File too large (printer error 27)" err ||
-  problem "under ulimit -f 1: stderr $(cat err)"
+  cli_fail "under ulimit -f 1: stderr $(cat err)"
 rm err
-[[ "$(ls -A)" == one.csv ]] || problem "under ulimit -f 1: files $(ls -A | tr '\n' ' ')"
+[[ "$(ls -A)" == one.csv ]] || cli_fail "under ulimit -f 1: files $(ls -A | tr '\n' ' ')"
 cd ..
 
 cli_finish report_signals_test

@@ -11,9 +11,7 @@ source "$here/tmux_lib.sh"
 zelvo=$1
 
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo"
-tmux_wait_text 24 29 " Hit Any Key to Continue "
-tmux_send Space
-tmux_wait_text 5 16 " Project Information "
+tmux_title_to_project_screen
 tmux_send_text a
 
 tmux_send M-1

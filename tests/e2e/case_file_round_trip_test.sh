@@ -9,8 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$(realpath "$1")
-work=$(mktemp -d)
-cd "$work"
+tmux_work_in_scratch
 
 results_screen() {
   tmux_capture | sed -n '4,24p'

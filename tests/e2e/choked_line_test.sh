@@ -8,8 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$(realpath "$1")
-work=$(mktemp -d)
-cd "$work"
+tmux_work_in_scratch
 printf '[pipe]\nnominal_size = 2\nschedule = 40\nroughness = "0.003"\nlength = 1000.0\n[fluid]\ntype = "gas"\ninlet_pressure = 100.0\nviscosity = "0.011"\nviscosity_units = "cp"\nspecific_gravity = "0.6"\nflow_rate = 700.0\nflow_units = "SCFM"\n' >header.toml
 
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo" header.toml

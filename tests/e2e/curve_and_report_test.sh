@@ -9,17 +9,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$1
-work=$(mktemp -d)
-cd "$work"
+tmux_work_in_scratch
 
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo"
 tmux_wait_text 11 19 "Pipeline Pressure Drop and Flow Calculations"
-tmux_send Enter
-tmux_wait_contains " Project Information "
-tmux_send Escape
-tmux_wait_contains " Piping System Information "
-tmux_send Escape
-tmux_wait_text 8 32 " Analysis Results "
+tmux_title_to_results
 tmux_assert_text_at 25 41 "6GRAPH"
 
 tmux_send F6

@@ -15,8 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$(realpath "$1")
 tools=$2
-work=$(mktemp -d)
-cd "$work"
+tmux_work_in_scratch
 
 # The shared objects the program has mapped now, by file name without the
 # version (libc.so, zelvo-drawing.so).
@@ -34,12 +33,7 @@ to_title_screen() {
 
 # The default case's results, then F7.
 print_on_results() {
-  tmux_send Enter
-  tmux_wait_contains " Project Information "
-  tmux_send Escape
-  tmux_wait_contains " Piping System Information "
-  tmux_send Escape
-  tmux_wait_text 8 32 " Analysis Results "
+  tmux_title_to_results
   tmux_send F7
   tmux_wait_contains "[ PRINT WINDOW ]"
   tmux_send Enter

@@ -13,8 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$1
-work=$(mktemp -d)
-cd "$work"
+tmux_work_in_scratch
 
 # The inner shell runs its arguments with stderr in the file given first,
 # then shows their exit status and whether the terminal modes are as
@@ -27,9 +26,7 @@ echo "ended $status modes $modes"; exec sleep 60'
 start() {
   rm -f "$work/err"
   tmux_start env TERM=xterm-256color LANG=C.UTF-8 sh -c "$report" sh "$work/err" "$@"
-  tmux_wait_text 24 29 " Hit Any Key to Continue "
-  tmux_send Space
-  tmux_wait_text 5 16 " Project Information "
+  tmux_title_to_project_screen
 }
 
 print() {
@@ -72,17 +69,9 @@ quit() {
     fail "terminal not restored"
 }
 
-# Fails unless stderr holds exactly the lines given.
-stderr_is() {
-  local want
-  want=$(printf '%s\n' "$@")
-  [[ "$(cat "$work/err")" == "$want" ]] ||
-    fail "stderr: got '$(cat "$work/err")', want '$want'"
-}
-
 # Ends the program by signal $1 and checks the status and the terminal.
 end_by() {
-  kill -s "$1" "$(pgrep -P "$(tmux_program_pid)" -x zelvo)" || fail "no program under the shell"
+  kill -s "$1" "$(tmux_child_pid zelvo)" || fail "no program under the shell"
   tmux_wait_contains "ended $((128 + $(kill -l "$1"))) modes same"
   [[ $(tmux_pane_format '#{alternate_on}') == 0 ]] || fail "still on the alternate screen"
 }
@@ -95,7 +84,7 @@ for ending in quit TERM HUP; do
   print
   tmux_wait_text 5 16 " Project Information "
   if [[ "$ending" == quit ]]; then quit; else end_by "$ending"; fi
-  stderr_is "zelvo: wrote zelvo-report-001.prn" "zelvo: wrote zelvo-report-001.txt" \
+  tmux_assert_file_lines "$work/err" "zelvo: wrote zelvo-report-001.prn" "zelvo: wrote zelvo-report-001.txt" \
     "zelvo: wrote zelvo-report-001.pdf" "zelvo: wrote zelvo-report-001.toml"
   cd "$work"
 done
@@ -113,7 +102,7 @@ dismiss_errors 27
 tmux_send_text acme
 tmux_wait_text 7 20 "ACME"
 quit
-stderr_is "zelvo: zelvo-report-001.prn not written: File too large" \
+tmux_assert_file_lines "$work/err" "zelvo: zelvo-report-001.prn not written: File too large" \
   "zelvo: printer error 27: zelvo-report-001.prn: File too large (2 times)"
 cd "$work"
 
@@ -184,7 +173,7 @@ for case in "SEGV sleep" "BUS sleep" "FPE sleep" "ILL stubborn" "ABRT stubborn";
   TMUX_CONTEXT="SIG$signal with lp running ($mode)"
   # shellcheck disable=SC2016  # expanded by the inner shell
   print_with_lp "$mode" sh -c 'ulimit -c 0; exec "$@"' sh
-  kill -s "$signal" "$(pgrep -P "$(tmux_program_pid)" -x zelvo)" || fail "no program under the shell"
+  kill -s "$signal" "$(tmux_child_pid zelvo)" || fail "no program under the shell"
   tmux_wait_contains " modes same"
   status=$(tmux_capture | sed -n 's/^ended \([0-9]*\) .*/\1/p')
   [[ "|$((128 + $(kill -l "$signal")))|134|1|" == *"|$status|"* ]] || fail "exit status $status"

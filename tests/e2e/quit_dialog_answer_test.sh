@@ -25,9 +25,7 @@ expect_dialog() {
 }
 
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo"
-tmux_wait_text 24 29 " Hit Any Key to Continue "
-tmux_send Space
-tmux_wait_text 5 16 " Project Information "
+tmux_title_to_project_screen
 tmux_send F10
 tmux_wait_text 19 25 "Enter 'X' to EXIT program, or "
 

@@ -12,8 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$1
-work=$(mktemp -d)
-cd "$work"
+tmux_work_in_scratch
 
 # The inner shell runs the program with stderr in the file given first and
 # the limits given second, then shows its exit status, and stays so that
@@ -27,23 +26,9 @@ start() {
   local limits=$1
   shift
   tmux_start env TERM=xterm-256color LANG=C.UTF-8 sh -c "$report" sh "$work/err" "$limits" "$@"
-  tmux_wait_text 24 29 " Hit Any Key to Continue "
-  tmux_send Space
-  tmux_wait_text 5 16 " Project Information "
+  tmux_title_to_project_screen
   tmux_send F7
   tmux_wait_contains "[ PRINT WINDOW ]"
-}
-
-# Fails unless stderr holds exactly the lines given.
-stderr_is() {
-  local want
-  want=$(printf '%s\n' "$@")
-  [[ "$(cat "$work/err")" == "$want" ]] ||
-    fail "stderr: got '$(cat "$work/err")', want '$want'"
-}
-
-zelvo_pid() {
-  pgrep -P "$(tmux_program_pid)" -x zelvo || fail "no program under the shell"
 }
 
 # --- A report held open by its error window --------------------------------
@@ -55,7 +40,7 @@ for signal in TERM HUP INT SEGV; do
   tmux_send Enter
   tmux_wait_contains "Program Error Window"
   [[ $(ls -A) == .zelvo-*.prn.part ]] || fail "no report under way: $(ls -A)"
-  kill -s "$signal" "$(zelvo_pid)"
+  kill -s "$signal" "$(tmux_child_pid zelvo)"
   if [[ $signal == SEGV ]]; then
     # Whatever handled it before the program (a sanitizer's report and
     # exit, or the default) gives the status.
@@ -65,7 +50,7 @@ for signal in TERM HUP INT SEGV; do
   fi
   [[ -z "$(ls -A)" ]] || fail "files left: $(ls -A)"
   if [[ $signal != SEGV ]]; then
-    stderr_is "zelvo: zelvo-report-001.prn not written: File too large" \
+    tmux_assert_file_lines "$work/err" "zelvo: zelvo-report-001.prn not written: File too large" \
       "zelvo: printer error 27: zelvo-report-001.prn: File too large"
   fi
   cd "$work"
@@ -92,7 +77,7 @@ for signal in TERM HUP; do
     TMUX_CONTEXT="SIG$signal ${delay}s after the report was asked for"
     mkdir "$work/any-$signal-$delay" && cd "$work/any-$signal-$delay"
     start "" "$zelvo"
-    pid=$(zelvo_pid)
+    pid=$(tmux_child_pid zelvo)
     tmux_send Enter
     sleep "$delay"
     kill -s "$signal" "$pid"
@@ -104,10 +89,10 @@ for signal in TERM HUP; do
         cmp -s "$name" "$work/whole/$name" || fail "$name is not whole"
       done
       pdfinfo zelvo-report-001.pdf >/dev/null 2>&1 || fail "the PDF is not whole"
-      stderr_is "zelvo: wrote zelvo-report-001.prn" "zelvo: wrote zelvo-report-001.txt" \
+      tmux_assert_file_lines "$work/err" "zelvo: wrote zelvo-report-001.prn" "zelvo: wrote zelvo-report-001.txt" \
         "zelvo: wrote zelvo-report-001.pdf" "zelvo: wrote zelvo-report-001.toml"
     else
-      stderr_is ""
+      tmux_assert_file_lines "$work/err" ""
     fi
     cd "$work"
   done

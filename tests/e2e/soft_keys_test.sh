@@ -8,9 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$1
-work=$(mktemp -d)
-
-cd "$work"
+tmux_work_in_scratch
 
 wrapper='"$0"; status=$?; echo "ended $status"; exec sleep 60'
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 sh -c "$wrapper" "$zelvo"

@@ -15,20 +15,33 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$1
 
-to_project_screen() {
-  tmux_wait_text 24 29 " Hit Any Key to Continue "
-  tmux_send Space
-  tmux_wait_text 5 16 " Project Information "
+# Starts the program from a fresh interactive shell, on the project screen
+# with ACME typed; its process id in program_pid.
+start_under_shell() {
+  tmux_start env TERM=xterm-256color LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile -i
+  tmux_wait_text 1 1 '$ '
+  tmux_send_text "$(printf '%q' "$zelvo")"
+  tmux_send Enter
+  tmux_title_to_project_screen
+  tmux_send_text acme
+  tmux_wait_text 7 20 "ACME"
+  program_pid=$(tmux_child_pid zelvo)
+}
+
+# Quits with F10 and X; the shell has the prompt back and says the program
+# ended with status 0.
+quit_to_the_shell() {
+  tmux_send F10
+  tmux_wait_contains "Enter 'X' to EXIT program, or "
+  tmux_send X Enter
+  tmux_wait_contains '$ '
+  tmux_send_text 'echo "ended $?"'
+  tmux_send Enter
+  tmux_wait_contains "ended 0"
 }
 
 # --- Ctrl-Z and fg under an interactive shell ------------------------------
-tmux_start env TERM=xterm-256color LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile -i
-tmux_wait_text 1 1 '$ '
-tmux_send_text "$(printf '%q' "$zelvo")"
-tmux_send Enter
-to_project_screen
-tmux_send_text acme
-tmux_wait_text 7 20 "ACME"
+start_under_shell
 
 TMUX_CONTEXT="Ctrl-C and Ctrl-\\"
 tmux_send C-c "C-\\"
@@ -54,13 +67,7 @@ tmux_send_text c
 tmux_wait_text 7 20 "ACMEBC"
 
 TMUX_CONTEXT="quit after fg"
-tmux_send F10
-tmux_wait_contains "Enter 'X' to EXIT program, or "
-tmux_send X Enter
-tmux_wait_contains '$ '
-tmux_send_text 'echo "ended $?"'
-tmux_send Enter
-tmux_wait_contains "ended 0"
+quit_to_the_shell
 
 # --- kill %1, bg and SIGTTOU under an interactive shell ---------------------
 given_back() {
@@ -76,19 +83,6 @@ wait_stopped() {
     ((SECONDS < deadline)) || fail "the program is not stopped: $(ps -o stat= -p "$program_pid")"
     sleep 0.05
   done
-}
-
-# Starts the program from a fresh interactive shell, on the project screen
-# with ACME typed; its process id in program_pid.
-start_under_shell() {
-  tmux_start env TERM=xterm-256color LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile -i
-  tmux_wait_text 1 1 '$ '
-  tmux_send_text "$(printf '%q' "$zelvo")"
-  tmux_send Enter
-  to_project_screen
-  tmux_send_text acme
-  tmux_wait_text 7 20 "ACME"
-  program_pid=$(pgrep -P "$(tmux_program_pid)" -x zelvo) || fail "no program under the shell"
 }
 
 TMUX_CONTEXT="kill %1 while stopped"
@@ -139,20 +133,14 @@ tmux_wait_text 7 20 "ACMEB"
 tmux_assert_text_at 5 16 " Project Information "
 tmux_send_text c
 tmux_wait_text 7 20 "ACMEBC"
-tmux_send F10
-tmux_wait_contains "Enter 'X' to EXIT program, or "
-tmux_send X Enter
-tmux_wait_contains '$ '
-tmux_send_text 'echo "ended $?"'
-tmux_send Enter
-tmux_wait_contains "ended 0"
+quit_to_the_shell
 
 # --- Ctrl-Z without job control -------------------------------------------
 # The shell of the pane is the session leader: the program's process group
 # is orphaned, and a stop would leave it stopped for good.
 TMUX_CONTEXT="Ctrl-Z without job control"
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo"
-to_project_screen
+tmux_title_to_project_screen
 tmux_send C-z
 tmux_send_text acme
 tmux_wait_text 7 20 "ACME"

@@ -14,8 +14,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tmux_lib.sh"
 zelvo=$1
-work=$(mktemp -d)
-cd "$work"
+tmux_work_in_scratch
 
 # The inner shell runs its arguments, then shows their exit status and
 # whether the terminal modes are as before, and stays so that the screen can
@@ -29,18 +28,12 @@ restored() {
   [[ $(tmux_pane_format '#{alternate_on} #{wrap_flag} #{cursor_flag}') == "0 1 1" ]]
 }
 
-to_project_screen() {
-  tmux_wait_text 24 29 " Hit Any Key to Continue "
-  tmux_send Space
-  tmux_wait_text 5 16 " Project Information "
-}
-
 # --- Ending signals -------------------------------------------------------
 for signal in TERM INT QUIT HUP XCPU USR1 USR2 ALRM IO TRAP VTALRM PROF SYS PWR RTMIN RTMAX; do
   TMUX_CONTEXT="SIG$signal"
   want=$((128 + $(kill -l "$signal")))
   tmux_start env TERM=xterm-256color LANG=C.UTF-8 sh -c "$report" sh "$zelvo"
-  to_project_screen
+  tmux_title_to_project_screen
   tmux_send_text acme
   tmux_wait_text 7 20 "ACME"
   shell_pid=$(tmux_program_pid)
@@ -65,7 +58,7 @@ TMUX_CONTEXT=""
 for signal in SEGV BUS FPE ILL ABRT; do
   TMUX_CONTEXT="SIG$signal"
   tmux_start env TERM=xterm-256color LANG=C.UTF-8 sh -c "ulimit -c 0; $report" sh "$zelvo"
-  to_project_screen
+  tmux_title_to_project_screen
   shell_pid=$(tmux_program_pid)
   program_pid=$(pgrep -P "$shell_pid" -x zelvo) || fail "no program under the shell"
   kill -s "$signal" "$program_pid"
@@ -90,7 +83,7 @@ for case in "default kill-pane 129|1" "ignored kill-pane 1" "ignored kill-server
   TMUX_CONTEXT="SIGHUP $hup, $close"
   status_file="$work/closed.$hup.$close"
   tmux_start env TERM=xterm-256color LANG=C.UTF-8 sh -c "$outliving" "$zelvo" "$status_file" "$hup"
-  to_project_screen
+  tmux_title_to_project_screen
   shell_pid=$(tmux_program_pid)
   program_pid=$(pgrep -P "$shell_pid" -x zelvo) || fail "no program under the shell"
   if [[ "$close" == kill-pane ]]; then

@@ -14,9 +14,7 @@ zelvo=$1
 # Every byte the program writes, to count the bells.
 export TMUX_PIPE_FILE="$TMUX_FILES/output"
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo"
-tmux_wait_text 24 29 " Hit Any Key to Continue "
-tmux_send Space
-tmux_wait_text 5 16 " Project Information "
+tmux_title_to_project_screen
 
 company="acme pipe & valve co., of springfield -- est. 1952"
 # 18000 bytes: more than the terminal's input queue holds at once.

@@ -14,9 +14,7 @@ company_blank=$(printf '%25s' '')
 reply=(1b 5f 47 69 3d 33 31 3b 4f 4b 1b 5c)
 
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo"
-tmux_wait_text 24 29 " Hit Any Key to Continue "
-tmux_send Space
-tmux_wait_text 5 16 " Project Information "
+tmux_title_to_project_screen
 tmux_wait_cursor "7 20"
 
 TMUX_CONTEXT="reply in one write"

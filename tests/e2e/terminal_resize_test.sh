@@ -32,9 +32,7 @@ wait_screen() {
 
 tmux_start env TERM=xterm-256color LANG=C.UTF-8 "$zelvo"
 tmux_view_start
-tmux_wait_text 24 29 " Hit Any Key to Continue "
-tmux_send Space
-tmux_wait_text 5 16 " Project Information "
+tmux_title_to_project_screen
 tmux_send_text acme
 tmux_wait_text 7 20 "ACME"
 [[ $(tmux_cursor) == "7 24" ]] || fail "cursor at $(tmux_cursor), want 7 24"

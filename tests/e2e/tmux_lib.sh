@@ -32,6 +32,13 @@ TMUX_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Character positions in captured lines count UTF-8 characters, not bytes.
 export LC_ALL=C.UTF-8
 
+# Works in a scratch folder, $work, that goes with the other files kept here.
+tmux_work_in_scratch() {
+  work="$TMUX_FILES/work"
+  mkdir "$work"
+  cd "$work" || exit 1
+}
+
 tmux_cmd() {
   tmux -L "$TMUX_SOCKET" -f /dev/null "$@"
 }
@@ -194,7 +201,20 @@ tmux_program_pid() {
   echo "$pid"
 }
 
+# The process id of the program NAME that the pane's program (a shell) started.
+tmux_child_pid() {
+  pgrep -P "$(tmux_program_pid)" -x "$1" || fail "no $1 under the shell"
+}
+
 # Fails unless `text` stands exactly at row, column now.
+# Fails unless FILE (the program's stderr, say) holds exactly the lines given.
+tmux_assert_file_lines() {
+  local file=$1 want
+  shift
+  want=$(printf '%s\n' "$@")
+  [[ "$(cat "$file")" == "$want" ]] || fail "$file: got '$(cat "$file")', want '$want'"
+}
+
 tmux_assert_text_at() {
   local row=$1 column=$2 text=$3 got
   got=$(tmux_text_at "$row" "$column" "${#text}")
@@ -252,6 +272,25 @@ tmux_wait_exit() {
     sleep 0.05
   done
   cat "$TMUX_STATUS_FILE"
+}
+
+# From the title screen, with its caption shown, on with a key to the
+# project screen.
+tmux_title_to_project_screen() {
+  tmux_wait_text 24 29 " Hit Any Key to Continue "
+  tmux_send Space
+  tmux_wait_text 5 16 " Project Information "
+}
+
+# From the title screen on through the project and piping screens as they
+# stand (the case a program starts with) to its results.
+tmux_title_to_results() {
+  tmux_send Enter
+  tmux_wait_contains " Project Information "
+  tmux_send Escape
+  tmux_wait_contains " Piping System Information "
+  tmux_send Escape
+  tmux_wait_text 8 32 " Analysis Results "
 }
 
 # On the piping and fluid screen of a first case, types the typical case key

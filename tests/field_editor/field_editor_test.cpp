@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "field_editor/field_screen.h"
-#include "platform/console/window_stack.h"
 
 namespace zelvo::field_editor {
 namespace {
@@ -195,22 +194,7 @@ TEST(EditTextFieldTest, FullFieldBeepsAndKeepsCursorAfterTheLastCell) {
 TEST(EditTextFieldTest, SoftKeyDuringAnEditReturnsToTheSamePlace) {
   FieldScreen screen(5);
   int helps = 0;
-  screen.console.SetSoftKeyHandler(1, [&] {
-    ++helps;
-    // A help window over the field, in colours of its own.
-    screen.console.SetColours(15, 4, 4);
-    screen.console.OpenWindow({.top = kRow - 1,
-                               .left = kColumn - 2,
-                               .height = 5,
-                               .width = 20,
-                               .text_attribute = 0x4F,
-                               .frame_attribute = 0x4F,
-                               .shadow_attribute = 0x08,
-                               .shadow_style = platform::ShadowStyle::kRecoloured});
-    screen.console.WindowPrint(1, 1, "Help text");
-    screen.console.CloseWindow();
-  });
-  screen.console.SetSoftKeyTrapping(1, true);
+  screen.TrapHelpOverField(helps);
   screen.Script("a b F1 F9 c Enter");
   std::string value;
   const ExitKey last_key =

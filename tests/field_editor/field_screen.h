@@ -13,6 +13,7 @@
 
 #include "field_editor/field_editor.h"
 #include "platform/console/console.h"
+#include "platform/console/window_stack.h"
 #include "platform/text/text_screen.h"
 #include "support/screen_reading.h"
 #include "support/scripted_backend.h"
@@ -69,6 +70,26 @@ class FieldScreen {
     const platform::Cell blank{' ', kBackground};
     return console.Screen().At(kRow, kColumn - 1) == blank &&
            console.Screen().At(kRow, kColumn + width_) == blank;
+  }
+
+  // Makes F1 a help key whose window covers the field in colours of its own
+  // and closes again, as the screens' help does mid-edit; counts its uses.
+  void TrapHelpOverField(int& helps) {
+    console.SetSoftKeyHandler(1, [this, &helps] {
+      ++helps;
+      console.SetColours(15, 4, 4);
+      console.OpenWindow({.top = kRow - 1,
+                          .left = kColumn - 2,
+                          .height = 5,
+                          .width = 20,
+                          .text_attribute = 0x4F,
+                          .frame_attribute = 0x4F,
+                          .shadow_attribute = 0x08,
+                          .shadow_style = platform::ShadowStyle::kRecoloured});
+      console.WindowPrint(1, 1, "Help text");
+      console.CloseWindow();
+    });
+    console.SetSoftKeyTrapping(1, true);
   }
 
   std::vector<std::uint8_t> Attributes(std::uint8_t attribute) const {

@@ -163,20 +163,7 @@ TEST(EditRealFieldTest, FieldShowsEachStepWithTheCursorInPlace) {
 TEST(EditRealFieldTest, SoftKeyDuringAnEditReturnsToTheSamePlace) {
   FieldScreen screen(6);
   int helps = 0;
-  screen.console.SetSoftKeyHandler(1, [&] {
-    ++helps;
-    screen.console.SetColours(15, 4, 4);
-    screen.console.OpenWindow({.top = kRow - 1,
-                               .left = kColumn - 2,
-                               .height = 5,
-                               .width = 20,
-                               .text_attribute = 0x4F,
-                               .frame_attribute = 0x4F,
-                               .shadow_attribute = 0x08,
-                               .shadow_style = platform::ShadowStyle::kRecoloured});
-    screen.console.CloseWindow();
-  });
-  screen.console.SetSoftKeyTrapping(1, true);
+  screen.TrapHelpOverField(helps);
   screen.Script("1 F1 F9 2 . 5 F1 F9 Enter");
   double value = 0;
   EditRealField(screen.console, ExitKeys(), 6, kColumn, kRow, value);

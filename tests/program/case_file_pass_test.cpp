@@ -49,6 +49,39 @@ std::string ResultsScreen(const ProgramFixture& f) {
   return text;
 }
 
+// A typed case printed with F7: the results screen then, and the case file
+// written beside the report, read back and computed as zelvo calc does it.
+struct PrintedCase {
+  std::string results_screen;
+  std::string toml;
+  model::CaseRecord read;
+  model::CaseRecord computed;
+};
+
+// Prints the typed case and checks that its case file computes every result
+// field the screens computed, to the last bit.
+void PrintAndCompute(ProgramFixture& typed, const char* name, PrintedCase& printed) {
+  typed.backend.Press({"F7", "Enter"});
+  typed.Run();
+  ASSERT_EQ(typed.Text(8, 32, 49), " Analysis Results ") << name;
+  printed.results_screen = ResultsScreen(typed);
+  ASSERT_EQ(typed.printed.attach_count, 1) << name;
+  EXPECT_EQ(typed.printed.attached.first, "toml") << name;
+  printed.toml = typed.printed.attached.second;
+
+  const casefile::CaseReading reading = casefile::ParseCaseText(printed.toml);
+  ASSERT_TRUE(reading) << name << ": " << reading.error().message << "\n" << printed.toml;
+  printed.read = *reading;
+  printed.computed = *reading;
+  model::Tables tables;
+  model::LoadTables(tables);
+  ASSERT_TRUE(batch::CalculateCase(printed.computed, tables)) << name;
+  const model::CaseRecord& shown = typed.program.state().record;
+  for (const batch::ResultField& field : batch::ResultFields()) {
+    EXPECT_EQ(field.value(printed.computed), field.value(shown)) << name << ": " << field.name;
+  }
+}
+
 TEST(CaseFilePass, ReportCaseComputesAndReopensTheSameCase) {
   struct Case {
     const char* name;
@@ -60,31 +93,15 @@ TEST(CaseFilePass, ReportCaseComputesAndReopensTheSameCase) {
   for (const Case& c : cases) {
     ProgramFixture typed;
     c.type_case(typed);
-    typed.backend.Press({"F7", "Enter"});
-    typed.Run();
-    ASSERT_EQ(typed.Text(8, 32, 49), " Analysis Results ") << c.name;
-    const std::string results_screen = ResultsScreen(typed);
-    ASSERT_EQ(typed.printed.attach_count, 1) << c.name;
-    EXPECT_EQ(typed.printed.attached.first, "toml");
-    const std::string& toml = typed.printed.attached.second;
-
-    const casefile::CaseReading reading = casefile::ParseCaseText(toml);
-    ASSERT_TRUE(reading) << c.name << ": " << reading.error().message << "\n" << toml;
-    model::CaseRecord computed = *reading;
-    model::Tables tables;
-    model::LoadTables(tables);
-    ASSERT_TRUE(batch::CalculateCase(computed, tables)) << c.name;
-    EXPECT_EQ(batch::FormulaOf(computed), c.formula) << c.name;
-    const model::CaseRecord& shown = typed.program.state().record;
-    for (const batch::ResultField& field : batch::ResultFields()) {
-      EXPECT_EQ(field.value(computed), field.value(shown)) << c.name << ": " << field.name;
-    }
+    PrintedCase printed;
+    ASSERT_NO_FATAL_FAILURE(PrintAndCompute(typed, c.name, printed));
+    EXPECT_EQ(batch::FormulaOf(printed.computed), c.formula) << c.name;
 
     ProgramFixture reopened;
-    reopened.program.SetStartingCase(*reading);
+    reopened.program.SetStartingCase(printed.read);
     reopened.backend.Press({"Enter", "Esc", "Esc"});
     reopened.Run();
-    EXPECT_EQ(ResultsScreen(reopened), results_screen) << c.name << "\n" << toml;
+    EXPECT_EQ(ResultsScreen(reopened), printed.results_screen) << c.name << "\n" << printed.toml;
   }
 }
 
@@ -131,35 +148,20 @@ TEST(CaseFilePass, CasesThatOnceComputedAnotherReportRoundTrip) {
   for (const Case& c : cases) {
     ProgramFixture typed;
     c.type_case(typed);
-    typed.backend.Press({"F7", "Enter"});
-    typed.Run();
-    ASSERT_EQ(typed.Text(8, 32, 49), " Analysis Results ") << c.name;
-    const std::string results_screen = ResultsScreen(typed);
-    ASSERT_EQ(typed.printed.attach_count, 1) << c.name;
-    const std::string& toml = typed.printed.attached.second;
-    EXPECT_NE(toml.find(c.in_file), std::string::npos) << c.name << "\n" << toml;
-
-    const casefile::CaseReading reading = casefile::ParseCaseText(toml);
-    ASSERT_TRUE(reading) << c.name << ": " << reading.error().message << "\n" << toml;
-    model::CaseRecord computed = *reading;
-    model::Tables tables;
-    model::LoadTables(tables);
-    ASSERT_TRUE(batch::CalculateCase(computed, tables)) << c.name;
-    const model::CaseRecord& shown = typed.program.state().record;
-    EXPECT_EQ(shown.PipeInsideDiameter, c.inside_diameter) << c.name;
-    for (const batch::ResultField& field : batch::ResultFields()) {
-      EXPECT_EQ(field.value(computed), field.value(shown)) << c.name << ": " << field.name;
-    }
+    PrintedCase printed;
+    ASSERT_NO_FATAL_FAILURE(PrintAndCompute(typed, c.name, printed));
+    EXPECT_NE(printed.toml.find(c.in_file), std::string::npos) << c.name << "\n" << printed.toml;
+    EXPECT_EQ(typed.program.state().record.PipeInsideDiameter, c.inside_diameter) << c.name;
 
     // Reopened, the user answers as before: M for the pipe the table lacks.
     ProgramFixture reopened;
-    reopened.program.SetStartingCase(casefile::AsAfterAPass(*reading));
+    reopened.program.SetStartingCase(casefile::AsAfterAPass(printed.read));
     reopened.backend.Press({"Enter", "Esc", "Esc"});
     if (std::string_view(c.name).starts_with("manual")) {
       reopened.backend.Type("M").Press({"Enter", "Esc"});
     }
     reopened.Run();
-    EXPECT_EQ(ResultsScreen(reopened), results_screen) << c.name << "\n" << toml;
+    EXPECT_EQ(ResultsScreen(reopened), printed.results_screen) << c.name << "\n" << printed.toml;
   }
 }
 

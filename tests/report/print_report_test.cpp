@@ -309,6 +309,19 @@ TEST(PrintReport, PerHundredFeetValuesStayBlankBeforeTheFirstCalculation) {
   EXPECT_EQ(got[9 + 7], Bar("    Equiv. Length of Fittings [ft]:       0.00"));
 }
 
+// The report's lines hold exactly the want notes right after the pressure
+// drop, each on a bar line of its own, then the closing bar.
+void ExpectNotesAfterPressureDrop(const std::vector<std::string>& got,
+                                  const std::vector<std::string>& want) {
+  ASSERT_EQ(got.size(), 2 + 33 + want.size() + 1);
+  const size_t after_pressure_drop = 9 + 24;
+  EXPECT_EQ(got[after_pressure_drop - 1].substr(10, 27), "    Pressure Drop / 100 ELF");
+  EXPECT_EQ(std::vector<std::string>(got.begin() + after_pressure_drop,
+                                     got.begin() + after_pressure_drop + want.size()),
+            want);
+  EXPECT_EQ(got[after_pressure_drop + want.size()], Bar());
+}
+
 TEST(PrintReport, OverloadedGasLineSaysWhichFlowTheResultsAreFor) {
   struct Case {
     std::string flow_units;
@@ -327,6 +340,7 @@ TEST(PrintReport, OverloadedGasLineSaysWhichFlowTheResultsAreFor) {
        {Bar("    Line overloaded: results are for the limit flow"), Bar("    of 123500 [lb/hr]")}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("units ") + c.flow_units);
     PrintFixture fixture;
     auto record = GasCase();
     record.LineOverloaded = true;
@@ -335,14 +349,7 @@ TEST(PrintReport, OverloadedGasLineSaysWhichFlowTheResultsAreFor) {
     record.InletTemperature = 60;
     record.InletPressure = 14.7;
     record.Density = 1;
-    auto got = fixture.Print(record);
-    ASSERT_EQ(got.size(), 2 + 33 + c.want.size() + 1) << "units " << c.flow_units;
-    const size_t after_pressure_drop = 9 + 24;
-    EXPECT_EQ(got[after_pressure_drop - 1].substr(10, 27), "    Pressure Drop / 100 ELF");
-    EXPECT_EQ(std::vector<std::string>(got.begin() + after_pressure_drop,
-                                       got.begin() + after_pressure_drop + c.want.size()),
-              c.want)
-        << "units " << c.flow_units;
+    ExpectNotesAfterPressureDrop(fixture.Print(record), c.want);
   }
 }
 
@@ -377,14 +384,7 @@ TEST(PrintReport, WeymouthResultIsNotedAfterThePressureDrop) {
     record.VolumetricFlow = 2050.6 / 60;
     record.InletTemperature = 60;
     record.InletPressure = 14.7;
-    auto got = fixture.Print(record);
-    ASSERT_EQ(got.size(), 2 + 33 + c.want.size() + 1);
-    const size_t after_pressure_drop = 9 + 24;
-    EXPECT_EQ(got[after_pressure_drop - 1].substr(10, 27), "    Pressure Drop / 100 ELF");
-    EXPECT_EQ(std::vector<std::string>(got.begin() + after_pressure_drop,
-                                       got.begin() + after_pressure_drop + c.want.size()),
-              c.want);
-    EXPECT_EQ(got[after_pressure_drop + c.want.size()], Bar());
+    ExpectNotesAfterPressureDrop(fixture.Print(record), c.want);
   }
 }
 
@@ -431,14 +431,7 @@ TEST(PrintReport, EveryNoteThatAppliesInOrderOfPrecedence) {
     record.VolumetricFlow = 1250.0 / 60;  // ICFM: ft3/s x 60
     record.OutletMach = c.outlet_mach;
     record.ReynoldsNumber = c.reynolds;
-    auto got = fixture.Print(record);
-    ASSERT_EQ(got.size(), 2 + 33 + c.want.size() + 1);
-    const size_t after_pressure_drop = 9 + 24;
-    EXPECT_EQ(got[after_pressure_drop - 1].substr(10, 27), "    Pressure Drop / 100 ELF");
-    EXPECT_EQ(std::vector<std::string>(got.begin() + after_pressure_drop,
-                                       got.begin() + after_pressure_drop + c.want.size()),
-              c.want);
-    EXPECT_EQ(got[after_pressure_drop + c.want.size()], Bar());
+    ExpectNotesAfterPressureDrop(fixture.Print(record), c.want);
   }
 }
 

@@ -217,6 +217,22 @@ class PrinterDestinations : public ::testing::Test {
     return all.str();
   }
 
+  // The command under sh, writing its process id to pid_file before all else.
+  static std::vector<std::string> WritingItsPid(const std::string& command,
+                                                const fs::path& pid_file) {
+    return {"sh", "-c", "echo $$ >\"$0\"; " + command, pid_file.string()};
+  }
+
+  // Starts the command with a report's first byte; its process id once written.
+  static pid_t StartAndReadPid(CommandDestination& command, const fs::path& pid_file) {
+    command.Send("A");
+    while (ReadAll(pid_file).empty()) usleep(1000);
+    return std::stoi(ReadAll(pid_file));
+  }
+
+  // Gone, not a zombie: kill finds no such process.
+  static bool Reaped(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
   fs::path dir_;
 };
 
@@ -517,19 +533,14 @@ TEST_F(PrinterDestinations, ARequestToEndEndsAndReapsTheCommand) {
     fs::remove(pid_file);
     EXPECT_EXIT(
         {
-          CommandDestination command(
-              {"sh", "-c", "echo $$ >\"$0\"; " + c.command, pid_file.string()});
-          command.Send("A");
-          while (ReadAll(pid_file).empty()) usleep(1000);
-          const pid_t pid = std::stoi(ReadAll(pid_file));
+          CommandDestination command(WritingItsPid(c.command, pid_file));
+          const pid_t pid = StartAndReadPid(command, pid_file);
           RequestEnd(SIGTERM);
           try {
             command.Send(std::string(c.report_bytes, 'x'));
             command.Finish();
           } catch (const EndRequested& end) {
-            // Gone, not a zombie: kill finds no such process.
-            const bool reaped = kill(pid, 0) != 0 && errno == ESRCH;
-            std::_Exit(end.signal_number == SIGTERM && reaped ? 0 : 2);
+            std::_Exit(end.signal_number == SIGTERM && Reaped(pid) ? 0 : 2);
           }
           std::_Exit(3);
         },
@@ -556,14 +567,10 @@ TEST_F(PrinterDestinations, ACrashEndsAndReapsTheCommandAtOnce) {
     fs::remove(pid_file);
     EXPECT_EXIT(
         {
-          CommandDestination command(
-              {"sh", "-c", "echo $$ >\"$0\"; " + c.command, pid_file.string()});
-          command.Send("A");
-          while (ReadAll(pid_file).empty()) usleep(1000);
-          const pid_t pid = std::stoi(ReadAll(pid_file));
+          CommandDestination command(WritingItsPid(c.command, pid_file));
+          const pid_t pid = StartAndReadPid(command, pid_file);
           EndChildAtOnce();
-          // Gone, not a zombie: kill finds no such process.
-          const bool reaped = kill(pid, 0) != 0 && errno == ESRCH;
+          const bool reaped = Reaped(pid);
           command.Abandon();
           std::_Exit(reaped ? 0 : 2);
         },
