@@ -71,7 +71,8 @@ class CalcRun {
     out_.Write(form_->Opening());
     try {
       for (const std::string& file : options_.files) {
-        ForEachCase(file, [this](const BatchCase& batch_case) { Add(batch_case); });
+        ForEachCase(
+            file, [this](BatchCase& batch_case) { Add(batch_case); }, CsvRows::kLeftToRead);
       }
       Give();
     } catch (const StopReading&) {
@@ -106,11 +107,21 @@ class CalcRun {
     return stopped_by_ != 0 || out_.Failed();
   }
 
-  void Add(const BatchCase& batch_case) {
+  void Add(BatchCase& batch_case) {
     if (Stopping()) throw StopReading{};
     CaseChunk& chunk = filling_;
     if (chunk.cases.size() <= chunk.count) chunk.cases.emplace_back();
-    chunk.cases[chunk.count++].input = batch_case;
+    BatchCase& given = chunk.cases[chunk.count++].input;
+    if (batch_case.row_unread) {
+      // Only the cells go over, the worker makes the case of them; the
+      // reader takes the cells of a case written out for the next row.
+      given.row_unread = true;
+      given.unclosed_quote = batch_case.unclosed_quote;
+      if (given.columns != batch_case.columns) given.columns = batch_case.columns;
+      std::swap(given.row, batch_case.row);
+    } else {
+      given = batch_case;
+    }
     if (chunk.count == cases_per_chunk_) Give();
   }
 
@@ -134,6 +145,7 @@ class CalcRun {
       // Before every case: the chunk cannot know which is the run's first,
       // so WriteOut drops that one.
       chunk.text += form_->Separator();
+      ReadCsvRow(chunk.cases[i].input);
       DoCaseWork(chunk.cases[i], settings_, chunk.text);
       chunk.text_ends.push_back(chunk.text.size());
     }
