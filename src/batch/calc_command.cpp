@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "batch/batch_case.h"
 #include "batch/case_reports.h"
@@ -129,13 +130,26 @@ class CalcRun {
   void Give() {
     if (filling_.count == 0) return;
     CaseChunk done;
-    while (workers_.InFlight() >= window_ && workers_.TakeOldest(done)) WriteOut(done);
-    while (workers_.TakeOldestIfDone(done)) WriteOut(done);
+    while (workers_.InFlight() >= window_ && workers_.TakeOldest(done)) Written(done);
+    while (workers_.TakeOldestIfDone(done)) Written(done);
     workers_.Give(std::move(filling_));
-    // A written chunk lends its room to the next.
-    filling_ = std::move(done);
+    // Written chunks lend their room, their cases' strings included, to the
+    // next: the reading thread then allocates nothing once the run is under
+    // way, nor frees what the workers allocated.
+    if (spare_.empty()) {
+      filling_ = CaseChunk{};
+      filling_.cases.reserve(cases_per_chunk_);
+    } else {
+      filling_ = std::move(spare_.back());
+      spare_.pop_back();
+    }
     filling_.count = 0;
     if (Stopping()) throw StopReading{};
+  }
+
+  void Written(CaseChunk& chunk) {
+    WriteOut(chunk);
+    spare_.push_back(std::move(chunk));
   }
 
   void Work(CaseChunk& chunk) {
@@ -205,6 +219,7 @@ class CalcRun {
   CaseWorkSettings settings_;
   std::optional<CaseReports> reports_;
   CaseChunk filling_;
+  std::vector<CaseChunk> spare_;  // written, at most the window's number
   size_t cases_written_ = 0;
   int stopped_by_ = 0;
   bool any_failed_ = false;
