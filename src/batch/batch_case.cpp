@@ -1,5 +1,7 @@
 #include "batch/batch_case.h"
 
+#include <array>
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -37,15 +39,8 @@ void Fail(BatchCase& batch_case, CaseError error, const std::function<void(Batch
   each(batch_case);
 }
 
-// The header's columns: a case key each, or none for the label and the
-// columns of an output read back.
-struct Columns {
-  std::vector<const CaseKey*> keys;
-  std::optional<size_t> label;
-};
-
-Expected<Columns, CaseError> HeaderColumns(const CsvRecord& header) {
-  Columns columns;
+Expected<CsvColumns, CaseError> HeaderColumns(const CsvRecord& header) {
+  CsvColumns columns;
   for (size_t column = 0; column < header.cells.size(); ++column) {
     const std::string_view name = Trimmed(header.cells[column]);
     const std::string place = "column " + std::to_string(column + 1) + ": ";
@@ -82,7 +77,7 @@ Expected<Columns, CaseError> HeaderColumns(const CsvRecord& header) {
   return columns;
 }
 
-Expected<void, std::string> ReadRow(BatchCase& batch_case, const Columns& columns,
+Expected<void, std::string> ReadRow(BatchCase& batch_case, const CsvColumns& columns,
                                     const CsvRecord& row) {
   if (row.cells.size() != columns.keys.size()) {
     return Unexpected("has " + std::to_string(row.cells.size()) + " cells; the header names " +
@@ -109,6 +104,15 @@ Expected<void, std::string> ReadRow(BatchCase& batch_case, const Columns& column
     return Unexpected<std::string>("gives no inputs; a row gives at least one case key");
   }
   return {};
+}
+
+// "NAME:LINE" and the like, in place.
+void AssignNumbered(std::string& text, std::string_view name, char between, int number) {
+  std::array<char, 16> digits{};
+  const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+  text.assign(name);
+  text += between;
+  text.append(digits.begin(), end);
 }
 
 void ResetCase(BatchCase& batch_case) {
@@ -159,14 +163,39 @@ std::string ShownFileName(const std::string& path) {
   return path == casefile::kStandardInputName ? "stdin" : path;
 }
 
+void ReadCsvRow(BatchCase& batch_case) {
+  if (!batch_case.row_unread) return;
+  batch_case.row_unread = false;
+  const CsvColumns& columns = *batch_case.columns;
+  const CsvRecord& row = batch_case.row;
+  ResetCase(batch_case);
+  // Built in the room the strings have: a worker that allocates for every
+  // case contends with the others for the allocator.
+  batch_case.file = columns.file;
+  AssignNumbered(batch_case.source, columns.file, ':', row.line);
+  AssignNumbered(batch_case.picture_stem, columns.stem, '-', row.line);
+  if (columns.label && *columns.label < row.cells.size()) {
+    batch_case.label = row.cells[*columns.label];
+  }
+  const Expected<void, std::string> read = batch_case.unclosed_quote
+                                               ? Unexpected<std::string>("a quote is left open")
+                                               : ReadRow(batch_case, columns, row);
+  if (read) {
+    casefile::ReadTypedNumbers(batch_case.record);
+    batch_case.warnings = casefile::NotGivenWarnings(batch_case.record, batch_case.places);
+  } else {
+    batch_case.error = CaseError{row.line, 0, read.error()};
+  }
+}
+
 void ForEachCsvCase(std::string_view file, casefile::BoundedInput& input,
-                    const std::function<void(BatchCase&)>& each) {
+                    const std::function<void(BatchCase&)>& each, CsvRows rows_read) {
   BatchCase batch_case;
   batch_case.file = std::string(file);
   batch_case.source = batch_case.file;
   const std::string stem = std::filesystem::path(file).stem().string();
   CsvReader reader(input);
-  CsvRecord row;
+  CsvRecord& row = batch_case.row;
   if (!reader.Next(row)) {
     return Fail(batch_case, {0, 0, reader.Failure().value_or("holds no header line")}, each);
   }
@@ -174,30 +203,24 @@ void ForEachCsvCase(std::string_view file, casefile::BoundedInput& input,
   if (!row.cells.empty() && row.cells[0].starts_with(kByteOrderMark)) {
     row.cells[0].erase(0, kByteOrderMark.size());
   }
-  const Expected<Columns, CaseError> columns = HeaderColumns(row);
-  if (!columns) return Fail(batch_case, columns.error(), each);
+  Expected<CsvColumns, CaseError> header = HeaderColumns(row);
+  if (!header) return Fail(batch_case, header.error(), each);
+  header->file = batch_case.file;
+  header->stem = stem;
+  auto columns = std::make_shared<const CsvColumns>(std::move(*header));
   int rows = 0;
-  while (reader.Next(row)) {
+  // Each row is read into the case itself, whose cells `each` may take.
+  while (reader.Next(batch_case.row)) {
     // What spreadsheets leave after the last row.
-    if (AllBlank(row) && !reader.UnclosedQuote()) continue;
+    if (AllBlank(batch_case.row) && !reader.UnclosedQuote()) continue;
     ++rows;
-    ResetCase(batch_case);
-    batch_case.source = batch_case.file + ":" + std::to_string(row.line);
-    batch_case.picture_stem = stem + "-" + std::to_string(row.line);
-    if (columns->label && *columns->label < row.cells.size()) {
-      batch_case.label = row.cells[*columns->label];
-    }
-    const Expected<void, std::string> read = reader.UnclosedQuote()
-                                                 ? Unexpected<std::string>("a quote is left open")
-                                                 : ReadRow(batch_case, *columns, row);
-    if (read) {
-      casefile::ReadTypedNumbers(batch_case.record);
-      batch_case.warnings = casefile::NotGivenWarnings(batch_case.record, batch_case.places);
-    } else {
-      batch_case.error = CaseError{row.line, 0, read.error()};
-    }
+    if (batch_case.columns != columns) batch_case.columns = columns;
+    batch_case.unclosed_quote = reader.UnclosedQuote();
+    batch_case.row_unread = true;
+    if (rows_read == CsvRows::kRead) ReadCsvRow(batch_case);
     each(batch_case);
   }
+  batch_case.row_unread = false;
   if (const std::optional<std::string> failure = reader.Failure()) {
     ResetCase(batch_case);
     batch_case.source = batch_case.file;
@@ -217,7 +240,8 @@ void ForEachCsvCase(std::string_view file, std::string_view text,
   ForEachCsvCase(file, input, each);
 }
 
-void ForEachCase(const std::string& path, const std::function<void(BatchCase&)>& each) {
+void ForEachCase(const std::string& path, const std::function<void(BatchCase&)>& each,
+                 CsvRows rows) {
   BatchCase batch_case;
   batch_case.file = ShownFileName(path);
   batch_case.source = batch_case.file;
@@ -227,7 +251,7 @@ void ForEachCase(const std::string& path, const std::function<void(BatchCase&)>&
       casefile::BoundedInput::Open(path, kLargestCsvFile);
   if (!input) return Fail(batch_case, input.error(), each);
   if (standard_input ? StandardInputIsCsv(**input) : HasCsvName(path)) {
-    return ForEachCsvCase(batch_case.file, **input, each);
+    return ForEachCsvCase(batch_case.file, **input, each, rows);
   }
   // A case file is read whole, within its own, smaller limit.
   Expected<std::string, CaseError> text = casefile::ReadAll(**input, casefile::kLargestCaseFile);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "batch/batch_case.h"
 #include "batch/case_reports.h"
@@ -71,7 +72,8 @@ class CalcRun {
     out_.Write(form_->Opening());
     try {
       for (const std::string& file : options_.files) {
-        ForEachCase(file, [this](const BatchCase& batch_case) { Add(batch_case); });
+        ForEachCase(
+            file, [this](BatchCase& batch_case) { Add(batch_case); }, CsvRows::kLeftToRead);
       }
       Give();
     } catch (const StopReading&) {
@@ -106,11 +108,21 @@ class CalcRun {
     return stopped_by_ != 0 || out_.Failed();
   }
 
-  void Add(const BatchCase& batch_case) {
+  void Add(BatchCase& batch_case) {
     if (Stopping()) throw StopReading{};
     CaseChunk& chunk = filling_;
     if (chunk.cases.size() <= chunk.count) chunk.cases.emplace_back();
-    chunk.cases[chunk.count++].input = batch_case;
+    BatchCase& given = chunk.cases[chunk.count++].input;
+    if (batch_case.row_unread) {
+      // Only the cells go over, the worker makes the case of them; the
+      // reader takes the cells of a case written out for the next row.
+      given.row_unread = true;
+      given.unclosed_quote = batch_case.unclosed_quote;
+      if (given.columns != batch_case.columns) given.columns = batch_case.columns;
+      std::swap(given.row, batch_case.row);
+    } else {
+      given = batch_case;
+    }
     if (chunk.count == cases_per_chunk_) Give();
   }
 
@@ -118,13 +130,26 @@ class CalcRun {
   void Give() {
     if (filling_.count == 0) return;
     CaseChunk done;
-    while (workers_.InFlight() >= window_ && workers_.TakeOldest(done)) WriteOut(done);
-    while (workers_.TakeOldestIfDone(done)) WriteOut(done);
+    while (workers_.InFlight() >= window_ && workers_.TakeOldest(done)) Written(done);
+    while (workers_.TakeOldestIfDone(done)) Written(done);
     workers_.Give(std::move(filling_));
-    // A written chunk lends its room to the next.
-    filling_ = std::move(done);
+    // Written chunks lend their room, their cases' strings included, to the
+    // next: the reading thread then allocates nothing once the run is under
+    // way, nor frees what the workers allocated.
+    if (spare_.empty()) {
+      filling_ = CaseChunk{};
+      filling_.cases.reserve(cases_per_chunk_);
+    } else {
+      filling_ = std::move(spare_.back());
+      spare_.pop_back();
+    }
     filling_.count = 0;
     if (Stopping()) throw StopReading{};
+  }
+
+  void Written(CaseChunk& chunk) {
+    WriteOut(chunk);
+    spare_.push_back(std::move(chunk));
   }
 
   void Work(CaseChunk& chunk) {
@@ -134,6 +159,7 @@ class CalcRun {
       // Before every case: the chunk cannot know which is the run's first,
       // so WriteOut drops that one.
       chunk.text += form_->Separator();
+      ReadCsvRow(chunk.cases[i].input);
       DoCaseWork(chunk.cases[i], settings_, chunk.text);
       chunk.text_ends.push_back(chunk.text.size());
     }
@@ -193,6 +219,7 @@ class CalcRun {
   CaseWorkSettings settings_;
   std::optional<CaseReports> reports_;
   CaseChunk filling_;
+  std::vector<CaseChunk> spare_;  // written, at most the window's number
   size_t cases_written_ = 0;
   int stopped_by_ = 0;
   bool any_failed_ = false;

@@ -1,5 +1,7 @@
 #include "batch/number_cells.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -40,15 +42,23 @@ size_t Utf8SequenceLength(std::string_view text) {
 
 }  // namespace
 
+// The shortest text that reads back as the same number, as
+// platform::ShortestNumberText gives it, written straight onto the output:
+// workers that allocated a string for every number would contend for the
+// allocator.
 void AppendNumber(std::string& out, double value) {
-  if (std::isfinite(value)) out += platform::ShortestNumberText(value);
+  if (!std::isfinite(value)) return;
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.begin(), text.end(), value).ptr;
+  out.append(text.begin(), end);
 }
 
 void AppendCsvValue(std::string& out, const ResultValue& value) {
   if (const double* number = std::get_if<double>(&value)) {
     AppendNumber(out, *number);
   } else if (const long long* whole = std::get_if<long long>(&value)) {
-    out += std::to_string(*whole);
+    std::array<char, 24> text{};
+    out.append(text.begin(), std::to_chars(text.begin(), text.end(), *whole).ptr);
   } else if (const bool* flag = std::get_if<bool>(&value)) {
     out += *flag ? "true" : "false";
   } else if (const std::string_view* name = std::get_if<std::string_view>(&value)) {
@@ -79,7 +89,8 @@ void AppendJsonValue(std::string& out, const ResultValue& value) {
   if (const double* number = std::get_if<double>(&value); number && std::isfinite(*number)) {
     AppendNumber(out, *number);
   } else if (const long long* whole = std::get_if<long long>(&value)) {
-    out += std::to_string(*whole);
+    std::array<char, 24> text{};
+    out.append(text.begin(), std::to_chars(text.begin(), text.end(), *whole).ptr);
   } else if (const bool* flag = std::get_if<bool>(&value)) {
     out += *flag ? "true" : "false";
   } else if (const std::string_view* name = std::get_if<std::string_view>(&value)) {

@@ -255,7 +255,17 @@ TEST_F(BatchOutput, WorkerThreadsKeepTheInputOrder) {
             std::to_string(100 + i % 50 * 20) + (i % 2 ? ",gas," : ",liquid,") +
             std::to_string(50 + i % 89 * 10) + "\n";
   }
-  const std::vector<std::string> files = {Write("order.csv", text),
+  // A second sweep with other columns, whose first rows share a chunk with
+  // the last of the first: labels, a mark, blank rows, a value taken as not
+  // given, a row of too many cells and a quote left open, all made of the
+  // cells on the workers.
+  std::string labelled = "\xEF\xBB\xBFlabel,fluid.flow_rate,pipe.nominal_size\n";
+  for (int i = 0; i < 300; ++i) {
+    labelled += "row " + std::to_string(i) + "," + (i % 11 == 3 ? "0" : std::to_string(100 + i)) +
+                (i % 13 == 4 ? ",4,9" : ",4") + (i % 17 == 2 ? "\n,,\n" : "\n");
+  }
+  labelled += "\"open,200,4\n";
+  const std::vector<std::string> files = {Write("order.csv", text), Write("labelled.csv", labelled),
                                           Write("one.toml", "[pipe]\nnominal_size = 3.0\n")};
   for (OutputFormat format : {OutputFormat::kCsv, OutputFormat::kJson, OutputFormat::kTable}) {
     const Run one = Calc(format, files, 1);

@@ -28,8 +28,11 @@ feed() {
   writers+=($!)
 }
 
+# The limit is on address space, and glibc reserves 64 MB of it for the
+# heap of each thread that allocates; the worker threads, which read
+# the rows, share one heap so that what is limited is the memory used.
 limited() {
-  (ulimit -v "$memory_kb" && "$@")
+  (ulimit -v "$memory_kb" && MALLOC_ARENA_MAX=1 "$@")
 }
 # AddressSanitizer reserves terabytes of address space up front: a build
 # with it runs without the limit, the bounds still tested.
