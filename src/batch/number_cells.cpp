@@ -53,12 +53,20 @@ void AppendNumber(std::string& out, double value) {
   out.append(text.begin(), end);
 }
 
+namespace {
+
+void AppendWholeNumber(std::string& out, long long whole) {
+  std::array<char, 24> text{};
+  out.append(text.begin(), std::to_chars(text.begin(), text.end(), whole).ptr);
+}
+
+}  // namespace
+
 void AppendCsvValue(std::string& out, const ResultValue& value) {
   if (const double* number = std::get_if<double>(&value)) {
     AppendNumber(out, *number);
   } else if (const long long* whole = std::get_if<long long>(&value)) {
-    std::array<char, 24> text{};
-    out.append(text.begin(), std::to_chars(text.begin(), text.end(), *whole).ptr);
+    AppendWholeNumber(out, *whole);
   } else if (const bool* flag = std::get_if<bool>(&value)) {
     out += *flag ? "true" : "false";
   } else if (const std::string_view* name = std::get_if<std::string_view>(&value)) {
@@ -89,8 +97,7 @@ void AppendJsonValue(std::string& out, const ResultValue& value) {
   if (const double* number = std::get_if<double>(&value); number && std::isfinite(*number)) {
     AppendNumber(out, *number);
   } else if (const long long* whole = std::get_if<long long>(&value)) {
-    std::array<char, 24> text{};
-    out.append(text.begin(), std::to_chars(text.begin(), text.end(), *whole).ptr);
+    AppendWholeNumber(out, *whole);
   } else if (const bool* flag = std::get_if<bool>(&value)) {
     out += *flag ? "true" : "false";
   } else if (const std::string_view* name = std::get_if<std::string_view>(&value)) {

@@ -1,6 +1,8 @@
 #include "chart/chart_cairo.h"
 
+#include <new>
 #include <numbers>
+#include <string>
 
 namespace zelvo::chart {
 namespace {
@@ -89,6 +91,15 @@ void PaintDrawing(cairo_t* context, const ChartDrawing& drawing) {
   cairo_fill(context);
   for (const Shape& shape : drawing.shapes) std::visit(ShapePainter{context}, shape);
   cairo_restore(context);
+}
+
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+  try {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  } catch (const std::bad_alloc&) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
 }
 
 }  // namespace zelvo::chart

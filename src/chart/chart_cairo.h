@@ -5,9 +5,25 @@
 
 #include <cairo.h>
 
+#include <memory>
+
 #include "chart/chart_drawing.h"
 
 namespace zelvo::chart {
+
+// Owners of cairo's objects, each released by its own call.
+struct SurfaceDestroyer {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextDestroyer {
+  void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+using CairoSurface = std::unique_ptr<cairo_surface_t, SurfaceDestroyer>;
+using CairoContext = std::unique_ptr<cairo_t, ContextDestroyer>;
+
+// A cairo write function that appends what cairo writes to the std::string
+// `closure` points to; out of memory is cairo's own status.
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length);
 
 // Paints the drawing, white under it, in the context's current user space
 // (one drawing unit per unit). Leaves the context's state as it found it.

@@ -5,9 +5,9 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
+#include "chart/chart_cairo.h"
 #include "errors/program_error.h"
 #include "pdf/bold_notes.h"
 #include "pdf/box_drawing.h"
@@ -31,24 +31,9 @@ constexpr double kBaseline = 0.75 * kLineHeight;
 constexpr double kUnderlineOffset = 1.6;  // below the baseline
 constexpr double kUnderlineThickness = 0.7;
 
-struct SurfaceDestroyer {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextDestroyer {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
 struct OptionsDestroyer {
   void operator()(cairo_font_options_t* options) const { cairo_font_options_destroy(options); }
 };
-
-cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
-  try {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-  } catch (const std::bad_alloc&) {
-    return CAIRO_STATUS_NO_MEMORY;
-  }
-}
 
 // A page drawn frees most of what drawing it took (its recording, the
 // compression's buffers), but the heap keeps those pages resident; given
@@ -194,11 +179,11 @@ std::string PdfPageWriter::Render(std::vector<PrintedSheet>&& sheets,
   const PagePlacement placement = PlaceSheets(sheets, paper);
 
   std::string bytes;
-  std::unique_ptr<cairo_surface_t, SurfaceDestroyer> surface(
-      cairo_pdf_surface_create_for_stream(AppendToString, &bytes, paper.width_pt, paper.height_pt));
+  chart::CairoSurface surface(cairo_pdf_surface_create_for_stream(chart::AppendToString, &bytes,
+                                                                  paper.width_pt, paper.height_pt));
   SetMetadata(surface.get(), document, facts.number);
   {
-    std::unique_ptr<cairo_t, ContextDestroyer> context(cairo_create(surface.get()));
+    chart::CairoContext context(cairo_create(surface.get()));
     std::unique_ptr<cairo_font_options_t, OptionsDestroyer> options(cairo_font_options_create());
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
