@@ -19,7 +19,7 @@
 extern "C" {
 #endif
 
-enum { kZelvoDrawingVersion = 1 };
+enum { kZelvoDrawingVersion = 2 };
 
 // The module's one exported symbol.
 #define ZELVO_DRAWING_TABLE_SYMBOL "zelvo_drawing_table"
@@ -129,10 +129,6 @@ typedef struct ZelvoDrawingTable {
   uint32_t version;
   // Null only when memory ran out.
   ZelvoPdfWriter* (*pdf_writer_create)(const ZelvoPdfWriterRequest* request);
-  // The sheets alone, as a report of no number told nothing more; kept, as
-  // every entry is, for a program that knows no later one.
-  void (*pdf_writer_render)(ZelvoPdfWriter* writer, const ZelvoPrintedSheets* sheets,
-                            ZelvoDrawnFile* file);
   void (*pdf_writer_destroy)(ZelvoPdfWriter* writer);
   void (*png_of_bitmap)(const ZelvoGreyBitmap* bitmap, ZelvoDrawnFile* file);
   void (*drawn_file_free)(ZelvoDrawnFile* file);

@@ -81,12 +81,6 @@ ZelvoPdfWriter* PdfWriterCreate(const ZelvoPdfWriterRequest* request) {
   }
 }
 
-void PdfWriterRender(ZelvoPdfWriter* writer, const ZelvoPrintedSheets* sheets,
-                     ZelvoDrawnFile* file) {
-  DrawInto(file,
-           [&] { return writer->writer.Render(zelvo::drawing::PrintedSheetsOf(*sheets), {}); });
-}
-
 void PdfWriterRenderReport(ZelvoPdfWriter* writer, const ZelvoPrintedSheets* sheets,
                            const ZelvoReportFacts* facts, ZelvoDrawnFile* file) {
   DrawInto(file, [&] {
@@ -117,7 +111,6 @@ constexpr ZelvoDrawingTable kTable = {
     .size = sizeof(ZelvoDrawingTable),
     .version = kZelvoDrawingVersion,
     .pdf_writer_create = PdfWriterCreate,
-    .pdf_writer_render = PdfWriterRender,
     .pdf_writer_destroy = PdfWriterDestroy,
     .png_of_bitmap = PngOfBitmap,
     .drawn_file_free = DrawnFileFree,

@@ -9,7 +9,6 @@ constexpr ZelvoDrawingTable kTable = {
     .size = sizeof(ZelvoDrawingTable),
     .version = kZelvoDrawingVersion + 1,
     .pdf_writer_create = nullptr,
-    .pdf_writer_render = nullptr,
     .pdf_writer_destroy = nullptr,
     .png_of_bitmap = nullptr,
     .drawn_file_free = nullptr,
