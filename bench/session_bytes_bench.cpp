@@ -14,11 +14,14 @@
 // its background alone; the first screen against a terminal cleared in its
 // most frequent blank), and the program's bytes against it. Best read with
 // --benchmark_counters_tabular=true. The terminals: xterm-256color (back-
-// colour erase, ECH, EL, REP), screen-256color (EL only: no back-colour
-// erase, no REP), and xterm-256color without colour, as with NO_COLOR set. ncursesw's first step
-// includes its own set-up (alternate screen, scroll region, modes: about 60
-// bytes), the program's leaves out its 18 (alternate screen, autowrap,
-// cursor shape): the renderer alone is counted.
+// colour erase, ECH, EL, REP) answering, as xterm does, that it repeats
+// UTF-8 characters, the same answering that it does not (as tmux), screen-
+// 256color (EL only: no back-colour erase, no REP), and xterm-256color
+// without colour, as with NO_COLOR set. ncursesw's first step includes its
+// own set-up (alternate screen, scroll region, modes: about 60 bytes); the
+// program's includes its question whether UTF-8 characters repeat (14
+// bytes) but leaves out its 18 of set-up (alternate screen, autowrap, cursor
+// shape): the renderer is counted.
 
 #include <benchmark/benchmark.h>
 #include <curses.h>
@@ -40,6 +43,7 @@
 #include "platform/console/backend.h"
 #include "platform/console/console.h"
 #include "platform/printer/printer_port.h"
+#include "platform/terminal/repeat_probe.h"
 #include "platform/terminal/terminal_renderer.h"
 #include "platform/terminal/terminfo_capabilities.h"
 #include "program/program.h"
@@ -233,8 +237,15 @@ platform::ShownScreen ClearedFor(const platform::ShownScreen& screen) {
 // handed out last, and so does what changed on the screen by the next key.
 class MirroringBackend : public platform::Backend {
  public:
-  MirroringBackend(platform::TerminalLook look, NcurseswScreen& screen)
-      : keys_(SessionKeys()), look_(look), screen_(screen) {}
+  // The program asks the terminal whether it repeats UTF-8 characters as
+  // it starts; the answer (`repeats_utf8`) is in by the first key.
+  MirroringBackend(platform::TerminalLook look, bool repeats_utf8, NcurseswScreen& screen)
+      : keys_(SessionKeys()), look_(look), screen_(screen) {
+    if (platform::AsksAboutUtf8Repeats(look_)) {
+      zelvo_[kTitle] += platform::Utf8RepeatQuestion().size();
+      answer_ = platform::CursorReport{2, repeats_utf8 ? 3 : 2};
+    }
+  }
 
   void Present(const platform::TextScreen& text,
                const platform::GraphicsScreen* graphics) override {
@@ -245,6 +256,10 @@ class MirroringBackend : public platform::Backend {
     shown_ = shown;
   }
   platform::Key WaitKey() override {
+    if (answer_) {
+      look_.repeats_utf8 = platform::Utf8RepeatsFrom(*answer_).value_or(false);
+      answer_.reset();
+    }
     if (waited_on_) {
       changed_cells_[step_] += CellsThatLookDifferent(*waited_on_, shown_);
       waited_on_ = shown_;
@@ -270,6 +285,7 @@ class MirroringBackend : public platform::Backend {
  private:
   std::deque<ScriptKey> keys_;
   platform::TerminalLook look_;
+  std::optional<platform::CursorReport> answer_;
   platform::TerminalRenderer renderer_;
   NcurseswScreen& screen_;
   Step step_ = kTitle;
@@ -289,12 +305,12 @@ struct SessionBytes {
   std::array<std::size_t, kStepCount> zelvo{}, ncursesw{}, changed_cells{};
 };
 
-SessionBytes RunSession(const std::string& term, bool monochrome) {
+SessionBytes RunSession(const std::string& term, bool monochrome, bool repeats_utf8) {
   platform::TerminalLook look{};
   look.capabilities = platform::ReadTerminfoCapabilities(term);
   look.monochrome = monochrome;
   NcurseswScreen screen(term, monochrome);
-  MirroringBackend backend(look, screen);
+  MirroringBackend backend(look, repeats_utf8, screen);
   platform::Console console(backend);
   platform::PrinterPort printer(std::make_unique<NoPrinter>());
   program::Program program(console, printer);
@@ -311,10 +327,10 @@ SessionBytes RunSession(const std::string& term, bool monochrome) {
 
 // One row per step (and one for the whole session) of one terminal.
 void BM_SessionBytes(benchmark::State& state, const std::string& term, bool monochrome,
-                     std::size_t step) {
+                     bool repeats_utf8, std::size_t step) {
   try {
     SessionBytes bytes;
-    for (auto _ : state) bytes = RunSession(term, monochrome);
+    for (auto _ : state) bytes = RunSession(term, monochrome, repeats_utf8);
     double zelvo = 0, ncursesw = 0, changed_cells = 0;
     for (std::size_t each = 0; each < kStepCount; ++each) {
       if (step != kStepCount && each != step) continue;
@@ -336,16 +352,19 @@ const bool kRegistered = [] {
   struct Terminal {
     const char* term;
     bool monochrome;
+    bool repeats_utf8;  // its answer, where asked
     const char* name;
   };
-  for (const Terminal& terminal : {Terminal{"xterm-256color", false, "xterm-256color"},
-                                   Terminal{"screen-256color", false, "screen-256color"},
-                                   Terminal{"xterm-256color", true, "xterm-256color/NO_COLOR"}}) {
+  for (const Terminal& terminal :
+       {Terminal{"xterm-256color", false, true, "xterm-256color"},
+        Terminal{"xterm-256color", false, false, "xterm-256color/no_UTF-8_repeats"},
+        Terminal{"screen-256color", false, false, "screen-256color"},
+        Terminal{"xterm-256color", true, true, "xterm-256color/NO_COLOR"}}) {
     for (std::size_t step = 0; step <= kStepCount; ++step) {
       const std::string name = std::string("BM_SessionBytes/") + terminal.name + "/" +
                                (step == kStepCount ? "session" : kStepNames[step]);
       benchmark::RegisterBenchmark(name.c_str(), BM_SessionBytes, std::string(terminal.term),
-                                   terminal.monochrome, step)
+                                   terminal.monochrome, terminal.repeats_utf8, step)
           ->Iterations(1)
           ->Unit(benchmark::kMillisecond);
     }

@@ -50,6 +50,7 @@ std::optional<Key> KeyDecoder::Next() {
       break;
     }
     open_ = OpenSequence::kNone;
+    if (parse.outcome == KeyParse::Outcome::kCursorReport) cursor_report_ = parse.cursor;
     if (parse.outcome == KeyParse::Outcome::kKey) return parse.key;
   }
   const auto timeout = PendingTimeout();
@@ -59,6 +60,10 @@ std::optional<Key> KeyDecoder::Next() {
   open_ = OpenSequence::kNone;
   if (lone_esc) return Char(keys::kEsc);
   return std::nullopt;
+}
+
+std::optional<CursorReport> KeyDecoder::TakeCursorReport() {
+  return std::exchange(cursor_report_, std::nullopt);
 }
 
 std::optional<std::chrono::milliseconds> KeyDecoder::PendingTimeout() const {

@@ -48,6 +48,10 @@ class KeyDecoder {
   // waited past their timeout are settled here.
   std::optional<Key> Next();
 
+  // The last cursor report that Next went past since the last call; it is
+  // no key.
+  std::optional<CursorReport> TakeCursorReport();
+
   // How long until pending bytes time out: the longest a reader may wait for
   // more input before calling Next again. Empty when nothing is pending.
   std::optional<std::chrono::milliseconds> TimeUntilDeadline() const;
@@ -67,6 +71,7 @@ class KeyDecoder {
   // The Esc at the front of pending_ ended a read and is a key of its own.
   bool esc_stands_alone_ = false;
   std::chrono::steady_clock::time_point last_input_{};
+  std::optional<CursorReport> cursor_report_;
 };
 
 // The keys that `bytes` make when they arrive in pieces of the given lengths

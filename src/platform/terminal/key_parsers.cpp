@@ -54,6 +54,24 @@ int FirstParameter(std::string_view parameters) {
   return value;
 }
 
+// "row;column" of a cursor report, both plain numbers, the row past the
+// first: ESC [ 1 ; m R is F3 with modifiers.
+std::optional<CursorReport> CursorReportIn(std::string_view parameters) {
+  const std::size_t semicolon = parameters.find(';');
+  if (semicolon == std::string_view::npos || semicolon == 0 || semicolon + 1 == parameters.size()) {
+    return std::nullopt;
+  }
+  const std::string_view row = parameters.substr(0, semicolon);
+  const std::string_view column = parameters.substr(semicolon + 1);
+  const auto all_digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  };
+  if (!all_digits(row) || !all_digits(column)) return std::nullopt;
+  CursorReport report{FirstParameter(row), FirstParameter(column)};
+  if (report.row < 2 || report.column < 1) return std::nullopt;
+  return report;
+}
+
 std::optional<Key> TildeKey(int number) {
   switch (number) {
     case 1:
@@ -230,7 +248,14 @@ KeyParse ParseCsiAfter(std::string_view bytes, std::size_t from) {
     const std::size_t length = from + 1 + kMouseReportBytes;
     return bytes.size() < length ? kNeedMore : DropOf(length);
   }
-  return ParseControlSequence(bytes, from, CsiKey);
+  const KeyParse parse = ParseControlSequence(bytes, from, CsiKey);
+  if (parse.outcome != KeyParse::Outcome::kIncomplete && parse.length > from &&
+      bytes[parse.length - 1] == 'R') {
+    if (auto report = CursorReportIn(bytes.substr(from, parse.length - 1 - from))) {
+      return CursorReportOf(parse.length, *report);
+    }
+  }
+  return parse;
 }
 
 // The rest of an escape string: up to BEL or ESC \; any other Esc ends it

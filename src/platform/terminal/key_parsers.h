@@ -34,14 +34,23 @@ namespace zelvo::platform {
 // A string opened by a C1 control also ends at the 8-bit terminator 0x9C.
 enum class OpenSequence { kNone, kEscapeString, kC1String, kParameterBytes, kIntermediateBytes };
 
+// A cursor position report, ESC [ row ; column R: the terminal's answer to
+// the program's question where its cursor stands (1-based).
+struct CursorReport {
+  int row = 0;
+  int column = 0;
+  bool operator==(const CursorReport&) const = default;
+};
+
 struct KeyParse {
-  enum class Outcome { kIncomplete, kKey, kDrop };
+  enum class Outcome { kIncomplete, kKey, kDrop, kCursorReport };
   Outcome outcome = Outcome::kIncomplete;
   // Bytes that make the key, or that are dropped; when incomplete, the bytes
   // of an open sequence that are gone already.
   std::size_t length = 0;
   Key key{};
   OpenSequence open = OpenSequence::kNone;  // when incomplete
+  CursorReport cursor{};                    // for a cursor report
   bool operator==(const KeyParse&) const = default;
 };
 
@@ -53,6 +62,9 @@ constexpr KeyParse DropOf(std::size_t length) {
 }
 constexpr KeyParse OpenOf(std::size_t gone, OpenSequence open) {
   return {KeyParse::Outcome::kIncomplete, gone, {}, open};
+}
+constexpr KeyParse CursorReportOf(std::size_t length, CursorReport cursor) {
+  return {KeyParse::Outcome::kCursorReport, length, {}, OpenSequence::kNone, cursor};
 }
 inline constexpr KeyParse kNeedMore{};
 
@@ -76,7 +88,8 @@ KeyParse ParseBuiltInKey(std::string_view bytes);
 
 // Bytes starting with Esc.
 KeyParse ParseEscape(std::string_view bytes);
-// Bytes starting with ESC [.
+// Bytes starting with ESC [. A cursor report from row 2 down is told from
+// F3 with modifiers (ESC [ 1 ; m R), which it would otherwise read as.
 KeyParse ParseCsi(std::string_view bytes);
 // Bytes starting with ESC O.
 KeyParse ParseSs3(std::string_view bytes);

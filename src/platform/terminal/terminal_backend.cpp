@@ -14,12 +14,14 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "errors/program_error.h"
 #include "platform/process/child_to_end.h"
 #include "platform/process/end_request.h"
 #include "platform/process/unfinished_files.h"
+#include "platform/terminal/repeat_probe.h"
 #include "platform/terminal/terminfo_capabilities.h"
 #include "platform/terminal/terminfo_keys.h"
 
@@ -347,6 +349,10 @@ TerminalBackend::TerminalBackend() {
   (void)exit_hook;
 
   TakeTerminal();
+  if (AsksAboutUtf8Repeats(look_)) {
+    Write(Utf8RepeatQuestion());
+    awaiting_repeat_answer_ = true;
+  }
   FitToSize();
 }
 
@@ -358,6 +364,7 @@ TerminalBackend::~TerminalBackend() {
   // once the terminal is back.
   sigset_t before;
   sigprocmask(SIG_BLOCK, &state.handler_mask, &before);
+  AwaitRepeatAnswer();
   // Keys typed but not read do not spill into the shell.
   RestoreTerminal(TCSAFLUSH);
   std::set_terminate(previous_terminate);
@@ -422,9 +429,55 @@ void TerminalBackend::Present(const TextScreen& text, const GraphicsScreen* grap
 
 std::optional<Key> TerminalBackend::NextKey() {
   std::optional<Key> key = decoder_.Next();
+  TakeRepeatAnswer();
   // Typed at the notice, not at the screen the program waits on.
-  while (key && too_small_) key = decoder_.Next();
+  while (key && too_small_) {
+    key = decoder_.Next();
+    TakeRepeatAnswer();
+  }
   return key;
+}
+
+void TerminalBackend::TakeRepeatAnswer() {
+  const std::optional<CursorReport> report = decoder_.TakeCursorReport();
+  if (!report || !awaiting_repeat_answer_) return;
+  if (const std::optional<bool> repeats = Utf8RepeatsFrom(*report)) {
+    look_.repeats_utf8 = *repeats;
+    awaiting_repeat_answer_ = false;
+  }
+}
+
+void TerminalBackend::AwaitRepeatAnswer() noexcept {
+  // An answer that came after the terminal was given back would show in
+  // the shell as typed text. A terminal answers at once (the link's round
+  // trip), or never.
+  constexpr std::chrono::milliseconds kLongestWait{250};
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+  try {
+    // Keys typed meanwhile go, as the flush after would take them; the
+    // answer may be among the bytes read already.
+    while (NextKey()) {
+    }
+    while (awaiting_repeat_answer_ && !input_closed_ && !state.restored) {
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+              .count();
+      if (left <= 0) return;
+      pollfd ready{kInputFd, POLLIN, 0};
+      const int count = poll(&ready, 1, static_cast<int>(left));
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) return;
+      char bytes[512];
+      const ssize_t got = read(kInputFd, bytes, sizeof bytes);
+      if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (got <= 0) return;
+      decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)));
+      while (NextKey()) {
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    // The flush takes what is left.
+  }
 }
 
 Key TerminalBackend::WaitKey() {

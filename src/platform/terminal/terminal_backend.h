@@ -58,6 +58,10 @@ class TerminalBackend : public Backend {
   void Write(std::string_view bytes);
   // The next key decoded, but none while the too-small notice shows.
   std::optional<Key> NextKey();
+  // Whether the terminal repeats UTF-8 characters, once it has answered.
+  void TakeRepeatAnswer();
+  // At the end: the answer, should it still be on its way.
+  void AwaitRepeatAnswer() noexcept;
   // Acts on a resize or a continue that a signal reported.
   void HandleSignals();
   void FitToSize();
@@ -72,6 +76,8 @@ class TerminalBackend : public Backend {
   bool output_broken_ = false;
   // The bell has rung since the input last went quiet.
   bool rang_in_burst_ = false;
+  // Asked whether it repeats UTF-8 characters; no answer yet.
+  bool awaiting_repeat_answer_ = false;
 };
 
 }  // namespace zelvo::platform

@@ -102,10 +102,11 @@ void AppendSgr(std::string& out, const std::vector<int>& codes) {
 }
 
 // terminfo's rep sends the character it repeats with %c, as one byte:
-// terminals repeat printable ASCII, and some (tmux) nothing after a UTF-8
+// terminals repeat printable ASCII, and only some (xterm, not tmux) a UTF-8
 // character.
-bool Repeatable(char32_t glyph) {
-  return glyph >= 0x20 && glyph < 0x7F;
+bool Repeatable(char32_t glyph, const TerminalLook& look) {
+  if (glyph >= 0x20 && glyph < 0x7F) return true;
+  return look.utf8 && look.repeats_utf8 && glyph >= 0xA0;
 }
 
 // REP: the character sent last, `count` times more.
@@ -401,7 +402,7 @@ int TerminalRenderer::EraseRun(std::string& out, int row, int column, const Show
 int TerminalRenderer::RepeatRun(std::string& out, int row, int column, const ShownScreen& screen,
                                 const TerminalLook& look, bool known) {
   const ShownCell& cell = screen.At(row, column);
-  if (!look.capabilities.repeat_character || !Repeatable(cell.glyph)) return column;
+  if (!look.capabilities.repeat_character || !Repeatable(cell.glyph, look)) return column;
   int last_changed = column;
   size_t drawn_length = 0;  // of the changed cells alone: the least drawing them takes
   for (int at = column + 1; at <= kScreenColumns && screen.At(row, at) == cell; ++at) {

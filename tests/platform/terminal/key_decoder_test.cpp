@@ -219,6 +219,20 @@ TEST(KeyDecoderTest, ReplyInPiecesIsSwallowedUnlessItStalls) {
   EXPECT_EQ(DecodeNames(decoder, "y"), "y");
 }
 
+// The answer to the program's question comes between keys, maybe split:
+// the keys around it stay keys, and the last answer is kept until taken.
+TEST(KeyDecoderTest, CursorReportIsNoKeyAndIsKeptUntilTaken) {
+  FakeClock clock;
+  KeyDecoder decoder(clock.AsClock());
+  EXPECT_EQ(DecodeNames(decoder, "a\x1b[2;"), "a");
+  EXPECT_EQ(decoder.TakeCursorReport(), std::nullopt) << "not yet whole";
+  EXPECT_EQ(DecodeNames(decoder, "3Rb\x1b[1;2R"), "b F3");
+  EXPECT_EQ(decoder.TakeCursorReport(), (CursorReport{2, 3}));
+  EXPECT_EQ(decoder.TakeCursorReport(), std::nullopt) << "taken once";
+  EXPECT_EQ(DecodeNames(decoder, "\x1b[4;1R\x1b[7;9R"), "");
+  EXPECT_EQ(decoder.TakeCursorReport(), (CursorReport{7, 9}));
+}
+
 TEST(KeyDecoderTest, Utf8MapsToCodePage437OrIsDropped) {
   ExpectDecodes({
       {"\xc3\xa4\xc3\xb6\xc3\xbc", "Code132 Code148 Code129"},  // ä ö ü

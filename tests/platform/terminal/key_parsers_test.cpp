@@ -35,6 +35,9 @@ std::string Describe(const std::optional<KeyParse>& parse) {
       return KeyName(parse->key) + " " + length;
     case KeyParse::Outcome::kDrop:
       return "drop " + length;
+    case KeyParse::Outcome::kCursorReport:
+      return "cursor " + std::to_string(parse->cursor.row) + ";" +
+             std::to_string(parse->cursor.column) + " " + length;
     case KeyParse::Outcome::kIncomplete:
       break;
   }
@@ -147,6 +150,20 @@ TEST(KeyParsersTest, Csi) {
                              {"\x1b[I", "drop 3"},          // focus in
                              {"\x1b[<0;10;5M", "drop 10"},  // mouse report (SGR)
                              {"\x1b[?1;2c", "drop 7"},      // device attributes
+                             // Cursor reports from row 2 down; on row 1 they are
+                             // F3 with modifiers.
+                             {"\x1b[2;3Rx", "cursor 2;3 6"},
+                             {"\x1b[25;80R", "cursor 25;80 8"},
+                             {"\x1b[1;2R", "F3 6"},  // Shift-F3
+                             {"\x1b[1;5R", "F3 6"},
+                             {"\x1b[R", "F3 3"},
+                             {"\x1b[2R", "F3 4"},
+                             {"\x1b[2;R", "F3 5"},
+                             {"\x1b[;3R", "F3 5"},
+                             {"\x1b[2;0R", "F3 6"},
+                             {"\x1b[2;3;4R", "F3 8"},
+                             {"\x1b[?2;3R", "drop 7"},  // the private form: no answer of ours
+                             {"\x1b[2;3", "more"},
                              // X10 and normal mouse reports: three bytes of any value.
                              {"\x1b[M !!x", "drop 6"},
                              {"\x1b[M#\xff\x1b", "drop 6"},
@@ -282,7 +299,13 @@ TEST(KeyParsersTest, EightBitControls) {
                               {"\x9b?1;2cx", "drop 6"},  // device attributes
                               {"\xc2\x9b?1;2cx", "drop 7"},
                               {"\x9b?2004;2$yx", "drop 10"},  // mode report
-                              {"\x9bM !!x", "drop 5"},        // mouse report
+                              {"\x9b"
+                               "5;3Rx",
+                               "cursor 5;3 5"},
+                              {"\xc2\x9b"
+                               "5;3Rx",
+                               "cursor 5;3 6"},
+                              {"\x9bM !!x", "drop 5"},  // mouse report
                               {"\x9b<0;10;5Mx", "drop 9"},
                               {"\x9b" + Repeated(50, '1') + "~x", "drop 52"},
                               {"\x9b", "more"},

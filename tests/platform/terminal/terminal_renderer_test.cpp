@@ -27,7 +27,9 @@ constexpr std::array<int, 8> kWantBackground = {40, 44, 42, 46, 41, 45, 43, 47};
 // stray byte cannot hide. Erased cells are blanks in the default colours,
 // but for the background set where the terminal has back-colour erase; in
 // monochrome a colour code fails. REP fails unless a character came just
-// before it, as terminals differ on what it repeats after anything else.
+// before it, as terminals differ on what it repeats after anything else,
+// and after a UTF-8 character unless the terminal repeats those (tmux
+// repeats nothing there).
 class FakeTerminal {
  public:
   struct Shown {
@@ -41,11 +43,14 @@ class FakeTerminal {
   };
 
   explicit FakeTerminal(bool back_colour_erase = false, bool monochrome = false,
-                        bool repeats = false)
-      : back_colour_erase_(back_colour_erase), monochrome_(monochrome), repeats_(repeats) {}
+                        bool repeats = false, bool repeats_utf8 = false)
+      : back_colour_erase_(back_colour_erase),
+        monochrome_(monochrome),
+        repeats_(repeats),
+        repeats_utf8_(repeats_utf8) {}
   explicit FakeTerminal(const TerminalLook& look)
       : FakeTerminal(look.capabilities.back_colour_erase, look.monochrome,
-                     look.capabilities.repeat_character) {}
+                     look.capabilities.repeat_character, look.repeats_utf8) {}
 
   void Feed(const std::string& bytes) {
     size_t i = 0;
@@ -114,6 +119,10 @@ class FakeTerminal {
         EXPECT_TRUE(repeats_) << "REP on a terminal without it";
         if (!repeated) {
           ADD_FAILURE() << "REP not just after a character, at " << i;
+          break;
+        }
+        if (repeated->glyph >= 0x80 && !repeats_utf8_) {
+          ADD_FAILURE() << "REP after a UTF-8 character, at " << i;
           break;
         }
         for (int k = number(0, 1); k > 0; --k) Put(*repeated);
@@ -203,6 +212,7 @@ class FakeTerminal {
   bool back_colour_erase_;
   bool monochrome_;
   bool repeats_;
+  bool repeats_utf8_;
   // What REP would repeat: the character just before, if nothing came since.
   std::optional<Shown> last_character_;
   std::array<Shown, kScreenCells> cells_{};
@@ -416,6 +426,12 @@ TerminalLook WithRepeat(TerminalLook look) {
   return look;
 }
 
+// A terminal that said it repeats UTF-8 characters too.
+TerminalLook RepeatingUtf8(TerminalLook look) {
+  look.repeats_utf8 = true;
+  return look;
+}
+
 const std::vector<TerminalCase> kTerminals = {
     {"no erase", kUtf8},
     {"bce, ech, el", Erasing(true, true, true, false)},
@@ -427,6 +443,9 @@ const std::vector<TerminalCase> kTerminals = {
     {"bce, ech, el, rep (xterm)", Erasing(true, true, true, false, true)},
     {"el and rep without bce", Erasing(false, false, true, false, true)},
     {"monochrome, ech, el, rep", Erasing(false, true, true, true, true)},
+    {"bce, ech, el, rep of UTF-8 too (xterm)",
+     RepeatingUtf8(Erasing(true, true, true, false, true))},
+    {"rep of UTF-8 too, nothing else", RepeatingUtf8(WithRepeat(kUtf8))},
 };
 
 TEST(TerminalRendererTest, RandomEditsKeepTheTerminalInStep) {
@@ -532,11 +551,13 @@ TEST(TerminalRendererTest, RunsOfBlanksAreErasedWhereThatIsShorter) {
 // The bytes for one change on row 5 of a screen of "x" in light grey on
 // blue, the cursor hidden, with and without REP: a run of one ASCII cell
 // goes out as the cell and a repeat where that is shorter; a run of a
-// UTF-8 character is drawn, as terminfo's rep sends one byte.
+// UTF-8 character likewise where the terminal said it repeats those, and is
+// drawn elsewhere, as terminfo's rep sends one byte.
 TEST(TerminalRendererTest, RunsOfOneCellAreRepeatedWhereTheTerminalHasRep) {
   const TerminalLook rep = Erasing(true, true, true, false, true);
   const TerminalLook no_rep = Erasing(true, true, true, false, false);
   const TerminalLook rep_only = WithRepeat(kUtf8);
+  const TerminalLook rep_utf8 = RepeatingUtf8(rep);
   const std::uint8_t grey_on_blue = TextAttribute(7, 1);
   const std::uint8_t white_on_blue = TextAttribute(15, 1);
   auto times = [](int count, std::string_view text) {
@@ -560,6 +581,13 @@ TEST(TerminalRendererTest, RunsOfOneCellAreRepeatedWhereTheTerminalHasRep) {
        "\x1b[5;2H\x1b[97m" + std::string(78, '-')},
       {"a frame line of 78: UTF-8, drawn", rep, 2, 79, U'═', white_on_blue, 0, 0, 0,
        "\x1b[5;2H\x1b[97m" + times(78, "═")},
+      {"a frame line of 78 where UTF-8 repeats", rep_utf8, 2, 79, U'═', white_on_blue, 0, 0, 0,
+       "\x1b[5;2H\x1b[97m═\x1b[77b"},
+      {"2 frame cells where UTF-8 repeats: drawn", rep_utf8, 11, 12, U'═', grey_on_blue, 0, 0, 0,
+       "\x1b[5;11H══"},
+      {"3 frame cells", rep_utf8, 11, 13, U'═', grey_on_blue, 0, 0, 0, "\x1b[5;11H═\x1b[2b"},
+      {"UTF-8 repeats said, but no rep", RepeatingUtf8(no_rep), 11, 20, U'═', grey_on_blue, 0, 0, 0,
+       "\x1b[5;11H" + times(10, "═")},
       {"5 letters: drawn", rep, 11, 15, U'y', grey_on_blue, 0, 0, 0, "\x1b[5;11Hyyyyy"},
       {"6 letters", rep, 11, 16, U'y', grey_on_blue, 0, 0, 0, "\x1b[5;11Hy\x1b[5b"},
       {"to the last column, then a change on the next row", rep, 41, 80, U'-', white_on_blue, 0, 0,
