@@ -85,21 +85,26 @@ wait_stopped() {
   done
 }
 
+# bash does not always tell at its next prompt how a job it killed while
+# stopped ended, so the job is a shell that says so itself: kill %1 ends the
+# program (143) and leaves the shell, whose handler takes the SIGTERM, to
+# tell. bash sees that shell stop, maybe before the program has given the
+# terminal back and cleared the screen, so the program's own state is
+# waited for.
 TMUX_CONTEXT="kill %1 while stopped"
-start_under_shell
+tmux_start env TERM=xterm-256color LANG=C.UTF-8 PS1='$ ' bash --norc --noprofile -i
+tmux_wait_text 1 1 '$ '
+# shellcheck disable=SC2016  # expanded by the inner shell
+tmux_send_text "sh -c 'trap : TERM; \"\$0\"; echo \"ended \$?\"' $(printf '%q' "$zelvo")"
+tmux_send Enter
+tmux_title_to_project_screen
+program_pid=$(pgrep -P "$(tmux_child_pid sh)" -x zelvo) || fail "no zelvo under sh"
 tmux_send C-z
-tmux_wait_contains "Stopped"
+wait_stopped
+given_back
 tmux_send_text 'kill %1'
 tmux_send Enter
-# Ended: gone, or a zombie until the shell, waiting for a key, reaps it.
-deadline=$((SECONDS + TMUX_WAIT_SECONDS))
-while state=$(ps -o stat= -p "$program_pid") && [[ "$state" != Z* ]]; do
-  ((SECONDS < deadline)) || fail "the program ($program_pid) is still there: $state"
-  sleep 0.05
-done
-# The shell tells how its job ended at the next prompt.
-tmux_send Enter
-tmux_wait_contains "Exit 143"
+tmux_wait_contains "ended 143"
 given_back
 
 TMUX_CONTEXT="bg"
