@@ -14,8 +14,9 @@
 // its background alone; the first screen against a terminal cleared in its
 // most frequent blank), and the program's bytes against it. Best read with
 // --benchmark_counters_tabular=true. The terminals: xterm-256color (back-
-// colour erase, ECH, EL, REP) answering, as xterm does, that it repeats
-// UTF-8 characters, the same answering that it does not (as tmux), screen-
+// colour erase, ECH, EL, REP) answering that it repeats UTF-8 characters
+// (as VTE's terminals do), the same answering that it does not (as xterm
+// and tmux do), screen-
 // 256color (EL only: no back-colour erase, no REP), and xterm-256color
 // without colour, as with NO_COLOR set. ncursesw's first step includes its
 // own set-up (alternate screen, scroll region, modes: about 60 bytes); the

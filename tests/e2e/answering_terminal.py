@@ -7,8 +7,8 @@ and what it left for the shell after it.
 Usage: answering_terminal.py ZELVO CASE
   repeats   answers that it repeats them: frame lines go out as one
             character and REP from then on
-  ascii     answers that it does not (as tmux): no REP follows a UTF-8
-            character anywhere
+  ascii     answers that it does not (as xterm and tmux do): no REP
+            follows a UTF-8 character anywhere
   silent    never answers: the program still ends when told, the terminal
             given back
   late      answers only a moment after the program is told to end: the

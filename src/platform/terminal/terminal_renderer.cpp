@@ -102,8 +102,8 @@ void AppendSgr(std::string& out, const std::vector<int>& codes) {
 }
 
 // terminfo's rep sends the character it repeats with %c, as one byte:
-// terminals repeat printable ASCII, and only some (xterm, not tmux) a UTF-8
-// character.
+// terminals repeat printable ASCII, and only some (VTE's, not xterm's or
+// tmux) a UTF-8 character.
 bool Repeatable(char32_t glyph, const TerminalLook& look) {
   if (glyph >= 0x20 && glyph < 0x7F) return true;
   return look.utf8 && look.repeats_utf8 && glyph >= 0xA0;

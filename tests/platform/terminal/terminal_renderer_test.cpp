@@ -28,8 +28,8 @@ constexpr std::array<int, 8> kWantBackground = {40, 44, 42, 46, 41, 45, 43, 47};
 // but for the background set where the terminal has back-colour erase; in
 // monochrome a colour code fails. REP fails unless a character came just
 // before it, as terminals differ on what it repeats after anything else,
-// and after a UTF-8 character unless the terminal repeats those (tmux
-// repeats nothing there).
+// and after a UTF-8 character unless the terminal repeats those (xterm and
+// tmux do not).
 class FakeTerminal {
  public:
   struct Shown {
@@ -443,8 +443,7 @@ const std::vector<TerminalCase> kTerminals = {
     {"bce, ech, el, rep (xterm)", Erasing(true, true, true, false, true)},
     {"el and rep without bce", Erasing(false, false, true, false, true)},
     {"monochrome, ech, el, rep", Erasing(false, true, true, true, true)},
-    {"bce, ech, el, rep of UTF-8 too (xterm)",
-     RepeatingUtf8(Erasing(true, true, true, false, true))},
+    {"bce, ech, el, rep of UTF-8 too (VTE)", RepeatingUtf8(Erasing(true, true, true, false, true))},
     {"rep of UTF-8 too, nothing else", RepeatingUtf8(WithRepeat(kUtf8))},
 };
 
