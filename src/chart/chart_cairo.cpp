@@ -47,17 +47,18 @@ void PaintCircle(cairo_t* context, const Circle& circle) {
 
 struct ShapePainter {
   cairo_t* context;
+  ChartFaces& faces;
   void operator()(const Path& path) const { PaintPath(context, path); }
   void operator()(const Circle& circle) const { PaintCircle(context, circle); }
-  void operator()(const Label& label) const { PaintLabel(context, label); }
+  void operator()(const Label& label) const { PaintLabel(context, label, faces); }
 };
 
 }  // namespace
 
-void PaintLabel(cairo_t* context, const Label& label) {
+void PaintLabel(cairo_t* context, const Label& label, ChartFaces& faces) {
+  cairo_font_face_t* face = faces.Face(label.bold);
   cairo_save(context);
-  cairo_select_font_face(context, kChartFontFamily, CAIRO_FONT_SLANT_NORMAL,
-                         label.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_face(context, face);
   cairo_set_font_size(context, label.size);
   cairo_translate(context, label.at.x, label.at.y);
   if (label.upright) cairo_rotate(context, -std::numbers::pi / 2);
@@ -84,12 +85,12 @@ void PaintLabel(cairo_t* context, const Label& label) {
   cairo_restore(context);
 }
 
-void PaintDrawing(cairo_t* context, const ChartDrawing& drawing) {
+void PaintDrawing(cairo_t* context, const ChartDrawing& drawing, ChartFaces& faces) {
   cairo_save(context);
   cairo_rectangle(context, 0, 0, drawing.width, drawing.height);
   SetGrey(context, kWhite);
   cairo_fill(context);
-  for (const Shape& shape : drawing.shapes) std::visit(ShapePainter{context}, shape);
+  for (const Shape& shape : drawing.shapes) std::visit(ShapePainter{context, faces}, shape);
   cairo_restore(context);
 }
 

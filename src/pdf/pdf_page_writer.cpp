@@ -58,7 +58,7 @@ bool SameRun(const PrintedCharacter& previous, const PrintedCharacter& next) {
 
 class SheetPainter {
  public:
-  SheetPainter(cairo_t* context, const ReportFonts& fonts) : context_(context), fonts_(fonts) {}
+  SheetPainter(cairo_t* context, ReportFonts& fonts) : context_(context), fonts_(fonts) {}
 
   void Paint(const PrintedSheet& sheet) {
     ink_.clear();
@@ -119,7 +119,7 @@ class SheetPainter {
   }
 
   cairo_t* context_;
-  const ReportFonts& fonts_;
+  ReportFonts& fonts_;
   std::vector<Rectangle> ink_;
 };
 
@@ -205,7 +205,8 @@ std::string PdfPageWriter::Render(std::vector<PrintedSheet>&& sheets,
     std::vector<PrintedSheet>().swap(sheets);
     ReturnFreedPages();
     if (document != nullptr && document->chart) {
-      PaintChartPage(context.get(), *document->chart, paper, TitleOf(document, facts.number));
+      PaintChartPage(context.get(), *document->chart, fonts_->ChartFaces(), paper,
+                     TitleOf(document, facts.number));
       cairo_show_page(context.get());
       ReturnFreedPages();
     }
