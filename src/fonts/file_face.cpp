@@ -110,7 +110,7 @@ CairoFace FileFaceOpener::Open(const std::string& path, const std::string& famil
           CAIRO_STATUS_SUCCESS) {
     return nullptr;
   }
-  held.release();
+  static_cast<void>(held.release());  // cairo owns it now
   return face;
 }
 

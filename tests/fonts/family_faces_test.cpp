@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fonts/file_face.h"
+#include "support/fontconfig_leak_suppression.h"
 
 namespace zelvo::fonts {
 namespace {
