@@ -71,6 +71,8 @@ class SheetPainter {
     for (const auto& r : ink_)
       cairo_rectangle(context_, r.left, r.top, r.right - r.left, r.bottom - r.top);
     cairo_fill(context_);
+    // Cairo holds the fill now.
+    std::vector<Rectangle>().swap(ink_);
   }
 
  private:
@@ -195,7 +197,12 @@ std::string PdfPageWriter::Render(std::vector<PrintedSheet>&& sheets,
         cairo_translate(context.get(), placement.left_pt, placement.top_pt);
         cairo_scale(context.get(), placement.scale, placement.scale);
         cairo_set_source_rgb(context.get(), 0, 0, 0);
-        if (page < sheets.size()) painter.Paint(sheets[page]);
+        if (page < sheets.size()) {
+          painter.Paint(sheets[page]);
+          // Recorded: gone before the page is written out, when the
+          // compression's buffers come.
+          std::vector<PrintedLine>().swap(sheets[page].lines);
+        }
         cairo_restore(context.get());
         cairo_show_page(context.get());
         ReturnFreedPages();
