@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <new>
 
@@ -24,12 +26,8 @@ struct FileFaceOpener::Library {
 
 namespace {
 
-// FreeType's read of `count` bytes at `offset` into `buffer`; a count of
-// zero asks only whether FreeType may go there, and wants 0 for yes.
-unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer,
-                     unsigned long count) {
-  if (count == 0) return offset <= stream->size ? 0 : 1;
-  const int file = static_cast<int>(stream->descriptor.value);
+// The file's bytes from `offset` on, as many as there are up to `count`.
+unsigned long ReadFile(int file, unsigned long offset, unsigned char* buffer, unsigned long count) {
   unsigned long done = 0;
   while (done < count) {
     const ssize_t got =
@@ -39,6 +37,66 @@ unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buff
     done += static_cast<unsigned long>(got);
   }
   return done;
+}
+
+// The blocks of the file read last, for small reads: FreeType reads a
+// glyph's metrics two bytes at a time in one table and its outline in
+// another, and those of the glyphs a page uses lie close together in each,
+// so that one read of the file serves many. Eight blocks of 1 kB bring the
+// reads of the first report from some 3 600 to some 500, for 8 kB a face.
+class ReadBlocks {
+ public:
+  static constexpr unsigned long kSize = 1024;
+  static constexpr unsigned long kLargestServed = kSize / 2;
+
+  // As ReadFile does, through the blocks.
+  unsigned long Read(int file, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    Block* block = Holding(offset, count);
+    if (block == nullptr) {
+      block = Oldest();
+      block->start = offset - offset % kSize;
+      if (offset + count > block->start + kSize) block->start = offset;
+      block->length = ReadFile(file, block->start, block->bytes.data(), kSize);
+    }
+    block->last_used = ++uses_;
+    if (offset >= block->start + block->length) return 0;
+    const unsigned long served = std::min(count, block->start + block->length - offset);
+    std::copy_n(block->bytes.data() + (offset - block->start), served, buffer);
+    return served;
+  }
+
+ private:
+  struct Block {
+    unsigned long start = 0;
+    unsigned long length = 0;
+    unsigned long last_used = 0;
+    std::array<unsigned char, kSize> bytes{};
+  };
+
+  Block* Holding(unsigned long offset, unsigned long count) {
+    for (Block& block : blocks_) {
+      if (offset >= block.start && offset + count <= block.start + block.length) return &block;
+    }
+    return nullptr;
+  }
+  Block* Oldest() {
+    return &*std::min_element(blocks_.begin(), blocks_.end(), [](const Block& a, const Block& b) {
+      return a.last_used < b.last_used;
+    });
+  }
+
+  std::array<Block, 8> blocks_;
+  unsigned long uses_ = 0;
+};
+
+// FreeType's read of `count` bytes at `offset` into `buffer`; a count of
+// zero asks only whether FreeType may go there, and wants 0 for yes.
+unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                     unsigned long count) {
+  if (count == 0) return offset <= stream->size ? 0 : 1;
+  const int file = static_cast<int>(stream->descriptor.value);
+  if (count > ReadBlocks::kLargestServed) return ReadFile(file, offset, buffer, count);
+  return static_cast<ReadBlocks*>(stream->pathname.pointer)->Read(file, offset, buffer, count);
 }
 
 void CloseFile(FT_Stream stream) {
@@ -51,9 +109,13 @@ void CloseFile(FT_Stream stream) {
 struct HeldFace {
   std::shared_ptr<FileFaceOpener::Library> library;
   FT_StreamRec stream{};
+  ReadBlocks blocks;
   FT_Face face = nullptr;
 
-  HeldFace() { stream.descriptor.value = -1; }
+  HeldFace() {
+    stream.descriptor.value = -1;
+    stream.pathname.pointer = &blocks;
+  }
   HeldFace(const HeldFace&) = delete;
   HeldFace& operator=(const HeldFace&) = delete;
   ~HeldFace() {
