@@ -45,19 +45,44 @@ void PaintCircle(cairo_t* context, const Circle& circle) {
   cairo_stroke(context);
 }
 
+// A label's white edge as the stroked outlines of its letters (the letters
+// themselves are text, so that the text stays text in a PDF), placed as
+// cairo_text_path places them. A letter at a time: to bound a stroke cairo
+// builds the whole stroke's outline, which for a whole label was some 230 kB
+// at the PDF's peak of memory; strokes of one opaque grey add up to the same.
+void StrokeHalo(cairo_t* context, const Label& label, double x) {
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(context), x, 0, label.text.c_str(), -1,
+                                       &glyphs, &count, nullptr, nullptr,
+                                       nullptr) != CAIRO_STATUS_SUCCESS) {
+    return;
+  }
+  cairo_set_line_width(context, label.size / 4);
+  cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+  SetGrey(context, kWhite);
+  for (int i = 0; i < count; ++i) {
+    cairo_new_path(context);
+    cairo_glyph_path(context, &glyphs[i], 1);
+    cairo_stroke(context);
+  }
+  cairo_glyph_free(glyphs);
+}
+
 struct ShapePainter {
   cairo_t* context;
+  ChartFaces& faces;
   void operator()(const Path& path) const { PaintPath(context, path); }
   void operator()(const Circle& circle) const { PaintCircle(context, circle); }
-  void operator()(const Label& label) const { PaintLabel(context, label); }
+  void operator()(const Label& label) const { PaintLabel(context, label, faces); }
 };
 
 }  // namespace
 
-void PaintLabel(cairo_t* context, const Label& label) {
+void PaintLabel(cairo_t* context, const Label& label, ChartFaces& faces) {
+  cairo_font_face_t* face = faces.Face(label.bold);
   cairo_save(context);
-  cairo_select_font_face(context, kChartFontFamily, CAIRO_FONT_SLANT_NORMAL,
-                         label.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_face(context, face);
   cairo_set_font_size(context, label.size);
   cairo_translate(context, label.at.x, label.at.y);
   if (label.upright) cairo_rotate(context, -std::numbers::pi / 2);
@@ -66,17 +91,7 @@ void PaintLabel(cairo_t* context, const Label& label) {
   double x = 0;
   if (label.anchor == Label::Anchor::kMiddle) x = -extents.x_advance / 2;
   if (label.anchor == Label::Anchor::kEnd) x = -extents.x_advance;
-  if (label.halo) {
-    // The edge as a stroked outline, the letters themselves as text, so
-    // the text stays text in a PDF.
-    cairo_new_path(context);
-    cairo_move_to(context, x, 0);
-    cairo_text_path(context, label.text.c_str());
-    cairo_set_line_width(context, label.size / 4);
-    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
-    SetGrey(context, kWhite);
-    cairo_stroke(context);
-  }
+  if (label.halo) StrokeHalo(context, label, x);
   cairo_new_path(context);
   cairo_move_to(context, x, 0);
   SetGrey(context, kBlack);
@@ -84,12 +99,12 @@ void PaintLabel(cairo_t* context, const Label& label) {
   cairo_restore(context);
 }
 
-void PaintDrawing(cairo_t* context, const ChartDrawing& drawing) {
+void PaintDrawing(cairo_t* context, const ChartDrawing& drawing, ChartFaces& faces) {
   cairo_save(context);
   cairo_rectangle(context, 0, 0, drawing.width, drawing.height);
   SetGrey(context, kWhite);
   cairo_fill(context);
-  for (const Shape& shape : drawing.shapes) std::visit(ShapePainter{context}, shape);
+  for (const Shape& shape : drawing.shapes) std::visit(ShapePainter{context, faces}, shape);
   cairo_restore(context);
 }
 

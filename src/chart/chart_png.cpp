@@ -7,6 +7,7 @@
 #include "chart/chart_cairo.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_svg.h"
+#include "fonts/family_faces.h"
 
 namespace zelvo::chart {
 namespace {
@@ -18,6 +19,21 @@ void Check(cairo_status_t status) {
   }
 }
 
+class PictureFaces : public ChartFaces {
+ public:
+  cairo_font_face_t* Face(bool bold) override {
+    cairo_font_face_t* face = faces_.Face(bold, false);
+    if (face == nullptr) {
+      throw std::runtime_error(std::string("cannot draw the chart: no font ") + kChartFontFamily +
+                               " (install " + fonts::kDejaVuPackage + ")");
+    }
+    return face;
+  }
+
+ private:
+  fonts::FamilyFaces faces_{fonts::FileFaceOpener(), kChartFontFamily};
+};
+
 }  // namespace
 
 std::string ChartPng(const ChartData& chart) {
@@ -27,7 +43,8 @@ std::string ChartPng(const ChartData& chart) {
   Check(cairo_surface_status(surface.get()));
   {
     CairoContext context(cairo_create(surface.get()));
-    PaintDrawing(context.get(), layout.drawing);
+    PictureFaces faces;
+    PaintDrawing(context.get(), layout.drawing, faces);
     Check(cairo_status(context.get()));
   }
   std::string bytes;

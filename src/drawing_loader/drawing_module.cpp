@@ -84,10 +84,12 @@ std::string DrawingModule::Take(ZelvoDrawnFile& file) {
 
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig, which the module brings, loses a few bytes while it parses
-// the system's font configuration, once per process: not ours to free, so
-// the leak checker lets them be. (Its stack shows no more than the
-// library's name.) The hooks must be the program's own: the leak checker
-// reads them at start, long before the module is loaded.
+// the system's font configuration, once per process, should a face be
+// looked up through it: not ours to free, so the leak checker lets them be.
+// (Its stack shows no more than the library's name.) The hooks must be the
+// program's own: the leak checker reads them at start, long before the
+// module is loaded. Test programs that look faces up themselves have theirs
+// in tests/support.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
 }

@@ -86,12 +86,13 @@ Label Text(double x, double y, std::string text, double size, bool bold, Label::
 }
 
 // Columns of equal width across the chart's width, every cell right-aligned.
-void PaintTable(cairo_t* context, const chart::ChartData& chart, double left, double right,
-                double top) {
+void PaintTable(cairo_t* context, const chart::ChartData& chart, chart::ChartFaces& faces,
+                double left, double right, double top) {
   const std::vector<Column> columns = TableColumns(chart);
   double y = top + kTableTitleSize;
   PaintLabel(context,
-             Text(left, y, "System curve points", kTableTitleSize, true, Label::Anchor::kStart));
+             Text(left, y, "System curve points", kTableTitleSize, true, Label::Anchor::kStart),
+             faces);
   y += kRowHeight * 0.6;
   Rule(context, left, right, y);
   const double column_width = (right - left) / static_cast<double>(columns.size());
@@ -100,10 +101,14 @@ void PaintTable(cairo_t* context, const chart::ChartData& chart, double left, do
   };
   y += kRowHeight;
   for (size_t c = 0; c < columns.size(); ++c) {
-    PaintLabel(context, Text(cell_right(c), y, columns[c].heading, kTableTextSize, true,
-                             Label::Anchor::kEnd));
-    PaintLabel(context, Text(cell_right(c), y + kRowHeight * 0.85, columns[c].heading_unit,
-                             kTableTextSize, false, Label::Anchor::kEnd));
+    PaintLabel(
+        context,
+        Text(cell_right(c), y, columns[c].heading, kTableTextSize, true, Label::Anchor::kEnd),
+        faces);
+    PaintLabel(context,
+               Text(cell_right(c), y + kRowHeight * 0.85, columns[c].heading_unit, kTableTextSize,
+                    false, Label::Anchor::kEnd),
+               faces);
   }
   y += kRowHeight * 0.85;
   y += kRowHeight * 0.45;
@@ -114,31 +119,40 @@ void PaintTable(cairo_t* context, const chart::ChartData& chart, double left, do
     const bool design = static_cast<int>(row) == chart::kDesignPointIndex;
     any_overloaded = any_overloaded || chart.points[row].line_overloaded;
     for (size_t c = 0; c < columns.size(); ++c) {
-      PaintLabel(context, Text(cell_right(c), y, columns[c].cells[row], kTableTextSize, design,
-                               Label::Anchor::kEnd));
+      PaintLabel(context,
+                 Text(cell_right(c), y, columns[c].cells[row], kTableTextSize, design,
+                      Label::Anchor::kEnd),
+                 faces);
     }
   }
   y += kRowHeight * 0.45;
   Rule(context, left, right, y);
   y += kRowHeight;
   PaintLabel(context,
-             Text(left, y, "Design point in bold.", kTableTextSize, false, Label::Anchor::kStart));
+             Text(left, y, "Design point in bold.", kTableTextSize, false, Label::Anchor::kStart),
+             faces);
   if (any_overloaded) {
     y += kRowHeight;
-    PaintLabel(context, Text(left, y, "* Line overloaded: the drop is that of the limit flow.",
-                             kTableTextSize, true, Label::Anchor::kStart));
+    PaintLabel(context,
+               Text(left, y, "* Line overloaded: the drop is that of the limit flow.",
+                    kTableTextSize, true, Label::Anchor::kStart),
+               faces);
   }
 }
 
 }  // namespace
 
-void PaintChartPage(cairo_t* context, const chart::ChartData& chart, const PaperSize& paper,
-                    const std::string& document_title) {
+void PaintChartPage(cairo_t* context, const chart::ChartData& chart, chart::ChartFaces& faces,
+                    const PaperSize& paper, const std::string& document_title) {
   const double width = paper.width_pt - 2 * kSideMargin;
-  PaintLabel(context, Text(kSideMargin, kHeadingBaseline, document_title, kHeadingSize, false,
-                           Label::Anchor::kStart));
-  PaintLabel(context, Text(kSideMargin + width, kHeadingBaseline, "ZELVO System Curve",
-                           kHeadingSize, false, Label::Anchor::kEnd));
+  PaintLabel(context,
+             Text(kSideMargin, kHeadingBaseline, document_title, kHeadingSize, false,
+                  Label::Anchor::kStart),
+             faces);
+  PaintLabel(context,
+             Text(kSideMargin + width, kHeadingBaseline, "ZELVO System Curve", kHeadingSize, false,
+                  Label::Anchor::kEnd),
+             faces);
   Rule(context, kSideMargin, kSideMargin + width, kHeadingBaseline + 5);
   const double units_down = kChartUnitsAcross / kChartAspect;
   const double scale = width / kChartUnitsAcross;
@@ -146,9 +160,9 @@ void PaintChartPage(cairo_t* context, const chart::ChartData& chart, const Paper
   cairo_save(context);
   cairo_translate(context, kSideMargin, kTopMargin);
   cairo_scale(context, scale, scale);
-  chart::PaintDrawing(context, layout.drawing);
+  chart::PaintDrawing(context, layout.drawing, faces);
   cairo_restore(context);
-  PaintTable(context, chart, kSideMargin, kSideMargin + width,
+  PaintTable(context, chart, faces, kSideMargin, kSideMargin + width,
              kTopMargin + units_down * scale + kTableGap);
 }
 

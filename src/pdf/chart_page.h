@@ -8,12 +8,13 @@
 
 #include <string>
 
+#include "chart/chart_cairo.h"
 #include "chart/chart_data.h"
 #include "pdf/paper_size.h"
 
 namespace zelvo::pdf {
 
-void PaintChartPage(cairo_t* context, const chart::ChartData& chart, const PaperSize& paper,
-                    const std::string& document_title);
+void PaintChartPage(cairo_t* context, const chart::ChartData& chart, chart::ChartFaces& faces,
+                    const PaperSize& paper, const std::string& document_title);
 
 }  // namespace zelvo::pdf

@@ -58,7 +58,7 @@ bool SameRun(const PrintedCharacter& previous, const PrintedCharacter& next) {
 
 class SheetPainter {
  public:
-  SheetPainter(cairo_t* context, const ReportFonts& fonts) : context_(context), fonts_(fonts) {}
+  SheetPainter(cairo_t* context, ReportFonts& fonts) : context_(context), fonts_(fonts) {}
 
   void Paint(const PrintedSheet& sheet) {
     ink_.clear();
@@ -71,6 +71,8 @@ class SheetPainter {
     for (const auto& r : ink_)
       cairo_rectangle(context_, r.left, r.top, r.right - r.left, r.bottom - r.top);
     cairo_fill(context_);
+    // Cairo holds the fill now.
+    std::vector<Rectangle>().swap(ink_);
   }
 
  private:
@@ -119,7 +121,7 @@ class SheetPainter {
   }
 
   cairo_t* context_;
-  const ReportFonts& fonts_;
+  ReportFonts& fonts_;
   std::vector<Rectangle> ink_;
 };
 
@@ -195,7 +197,12 @@ std::string PdfPageWriter::Render(std::vector<PrintedSheet>&& sheets,
         cairo_translate(context.get(), placement.left_pt, placement.top_pt);
         cairo_scale(context.get(), placement.scale, placement.scale);
         cairo_set_source_rgb(context.get(), 0, 0, 0);
-        if (page < sheets.size()) painter.Paint(sheets[page]);
+        if (page < sheets.size()) {
+          painter.Paint(sheets[page]);
+          // Recorded: gone before the page is written out, when the
+          // compression's buffers come.
+          std::vector<PrintedLine>().swap(sheets[page].lines);
+        }
         cairo_restore(context.get());
         cairo_show_page(context.get());
         ReturnFreedPages();
@@ -205,7 +212,8 @@ std::string PdfPageWriter::Render(std::vector<PrintedSheet>&& sheets,
     std::vector<PrintedSheet>().swap(sheets);
     ReturnFreedPages();
     if (document != nullptr && document->chart) {
-      PaintChartPage(context.get(), *document->chart, paper, TitleOf(document, facts.number));
+      PaintChartPage(context.get(), *document->chart, fonts_->ChartFaces(), paper,
+                     TitleOf(document, facts.number));
       cairo_show_page(context.get());
       ReturnFreedPages();
     }

@@ -217,14 +217,3 @@ TEST(ChartPng, TheDesignPointIsMarkedTheOthersOpen) {
 
 }  // namespace
 }  // namespace zelvo::chart
-
-#if defined(__SANITIZE_ADDRESS__)
-// fontconfig's few bytes lost once per process, as in the program, which
-// paints the chart through its drawing module.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
-}
-#endif

@@ -19,6 +19,7 @@
 #include "pdf/pdf_page_writer.h"
 #include "platform/printer/printer_page.h"
 #include "report/report_document.h"
+#include "support/fontconfig_leak_suppression.h"
 
 namespace {
 
@@ -59,13 +60,3 @@ int main(int argc, char** argv) {
     return 1;
   }
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-// fontconfig's few bytes lost once per process, as in the program.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
-}
-#endif
