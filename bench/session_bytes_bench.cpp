@@ -16,9 +16,8 @@
 // --benchmark_counters_tabular=true. The terminals: xterm-256color (back-
 // colour erase, ECH, EL, REP) answering that it repeats UTF-8 characters
 // (as VTE's terminals do), the same answering that it does not (as xterm
-// and tmux do), screen-
-// 256color (EL only: no back-colour erase, no REP), and xterm-256color
-// without colour, as with NO_COLOR set. ncursesw's first step includes its
+// and tmux do), screen-256color (EL only: no back-colour erase, no REP),
+// and xterm-256color without colour, as with NO_COLOR set. ncursesw's first step includes its
 // own set-up (alternate screen, scroll region, modes: about 60 bytes); the
 // program's includes its question whether UTF-8 characters repeat (14
 // bytes) but leaves out its 18 of set-up (alternate screen, autowrap, cursor

@@ -16,14 +16,15 @@ Usage: answering_terminal.py ZELVO CASE
             text
 Prints "answering_terminal CASE: ok" or fails with a message."""
 
-import fcntl
 import os
 import re
 import select
-import struct
 import sys
-import termios
 import time
+
+# Tests leave nothing in the source tree.
+sys.dont_write_bytecode = True
+import pty_writes  # noqa: E402
 
 QUESTION = b"\x1b[2H\xe2\x95\x90\x1b[1b\x1b[6n"
 ANSWER_REPEATS = b"\x1b[2;3R"
@@ -44,24 +45,12 @@ def fail(message):
 
 def start(zelvo):
     """The program, then the shell's reader of what input is left, on a new
-    80x25 terminal; its master side."""
-    master, slave = os.openpty()
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-    pid = os.fork()
-    if pid == 0:
-        os.close(master)
-        os.setsid()
-        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-        for fd in (0, 1, 2):
-            os.dup2(slave, fd)
-        os.close(slave)
-        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
-        env.pop("LC_ALL", None)
-        env.pop("NO_COLOR", None)
-        script = '"$0"; echo "ended $?"; ' + LEFT_FOR_SHELL
-        os.execvpe("sh", ["sh", "-c", script, zelvo], env)
-    os.close(slave)
-    return pid, master
+    80x25 terminal; its process id and master side."""
+    env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
+    env.pop("LC_ALL", None)
+    env.pop("NO_COLOR", None)
+    script = '"$0"; echo "ended $?"; ' + LEFT_FOR_SHELL
+    return pty_writes.start(["sh", "-c", script, zelvo], (25, 80), env)
 
 
 class Terminal:

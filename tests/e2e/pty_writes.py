@@ -22,11 +22,15 @@ import termios
 import time
 
 
-def start(command):
-    """The program on a new terminal of the size of ours; its master side."""
+def start(command, size=None, env=None):
+    """The program on a new terminal of `size` (rows, columns; ours when
+    none), in `env` (ours when none); its process id and master side."""
     master, slave = os.openpty()
-    size = fcntl.ioctl(sys.stdout.fileno(), termios.TIOCGWINSZ, struct.pack("HHHH", 0, 0, 0, 0))
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, size)
+    if size is None:
+        window = fcntl.ioctl(sys.stdout.fileno(), termios.TIOCGWINSZ, struct.pack("HHHH", 0, 0, 0, 0))
+    else:
+        window = struct.pack("HHHH", size[0], size[1], 0, 0)
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, window)
     pid = os.fork()
     if pid == 0:
         os.close(master)
@@ -35,7 +39,7 @@ def start(command):
         for fd in (0, 1, 2):
             os.dup2(slave, fd)
         os.close(slave)
-        os.execvp(command[0], command)
+        os.execvpe(command[0], command, os.environ if env is None else env)
     os.close(slave)
     return pid, master
 

@@ -58,15 +58,14 @@ int FirstParameter(std::string_view parameters) {
 // first: ESC [ 1 ; m R is F3 with modifiers.
 std::optional<CursorReport> CursorReportIn(std::string_view parameters) {
   const std::size_t semicolon = parameters.find(';');
-  if (semicolon == std::string_view::npos || semicolon == 0 || semicolon + 1 == parameters.size()) {
-    return std::nullopt;
-  }
+  if (semicolon == std::string_view::npos) return std::nullopt;
   const std::string_view row = parameters.substr(0, semicolon);
   const std::string_view column = parameters.substr(semicolon + 1);
   const auto all_digits = [](std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
   };
   if (!all_digits(row) || !all_digits(column)) return std::nullopt;
+  // An empty number is 0, which no report has.
   CursorReport report{FirstParameter(row), FirstParameter(column)};
   if (report.row < 2 || report.column < 1) return std::nullopt;
   return report;

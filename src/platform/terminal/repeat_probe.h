@@ -1,10 +1,11 @@
 #pragma once
 // Whether the terminal repeats a UTF-8 character with REP as it does an
-// ASCII one. terminfo's rep cannot say (it sends its character as one byte),
-// and terminals differ: those built on VTE repeat any character, xterm
-// only those below 256, tmux nothing after a UTF-8 one. So the program asks: it draws a frame
-// line's character, repeats it once and asks where the cursor stands. Until the answer comes, UTF-8
-// cells are never repeated.
+// ASCII one. terminfo's rep cannot say (it sends its character as one
+// byte), and terminals differ: those built on VTE repeat any character,
+// xterm only those below 256, tmux nothing after a UTF-8 one. So the
+// program asks: it draws a frame line's character, repeats it once and asks
+// where the cursor stands. Until the answer comes, UTF-8 cells are never
+// repeated.
 
 #include <optional>
 #include <string_view>

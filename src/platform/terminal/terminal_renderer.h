@@ -90,11 +90,12 @@ class TerminalRenderer {
   // shorter, colours set only where they change, runs of blanks erased where
   // the terminal erases in the run's colours and that is shorter, runs of
   // one cell sent as the cell and a repeat (REP) where the terminal has it
-  // (for a UTF-8 cell, where it said it repeats those) and that is shorter. Never a control byte
-  // inside a cell. The first call, and the first after Invalidate, clears the terminal (in the
-  // colours of most blanks, where it erases in colour) and draws every cell the clearing did not; a
-  // later call does the same where that is shorter than the changes and the clearing leaves the
-  // cells known.
+  // (for a UTF-8 cell, where it said it repeats those) and that is shorter.
+  // Never a control byte inside a cell. The first call, and the first after
+  // Invalidate, clears the terminal (in the colours of most blanks, where it
+  // erases in colour) and draws every cell the clearing did not; a later
+  // call does the same where that is shorter than the changes and the
+  // clearing leaves the cells known.
   std::string Render(const ShownScreen& screen, const TerminalLook& look);
 
   // The terminal's content is unknown (a resize, another program drew on it).
